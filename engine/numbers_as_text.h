@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Numbers kept in text lists are plain decimal digits ("0" ... "19").
+
+// The longest leading decimal number of text; text that starts with no number reads as 0.
+double readNumber(std::string_view text);
+
+// Nearest whole number, a half going to the even neighbour.
+int roundToIndex(double value);
+
+std::string writeNumber(long long value);

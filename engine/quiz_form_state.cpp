@@ -1,0 +1,118 @@
+#include "quiz_form_state.h"
+
+#include <cmath>
+#include <limits>
+
+#include "numbers_as_text.h"
+#include "question_bank.h"
+
+namespace {
+constexpr int kRemainingBox = 0;
+constexpr int kScoreBox = 1;
+} // namespace
+
+QuizFormState::QuizFormState(QuizControls& controls) : controls_(controls) {}
+
+void QuizFormState::Form_Load() {
+    controls_.seedRandomFromClock();
+    NewGame();
+}
+
+void QuizFormState::Command1_Click(std::int16_t index) {
+    if (index == 2)
+        NewGame();
+}
+
+void QuizFormState::Label1_Click(std::int16_t index) {
+    if (index == 3)
+        controls_.listSetVisible(ListId::Hint, true);
+}
+
+void QuizFormState::Option1_Click(std::int16_t index) {
+    if (index != 0 && index != 1)
+        return;
+    controls_.setOption1Unselected(index);
+    if (Streak == 0)
+        controls_.setTimer1Enabled(true);
+    const double key = readNumber(controls_.listEntry(ListId::Hint, cyclePosition()));
+    if (key == index) {
+        // The streak is a 16-bit count; at its limit the game ends instead of wrapping.
+        if (Streak == std::numeric_limits<std::int16_t>::max()) {
+            EndGame();
+            return;
+        }
+        ++Streak;
+        ++Score;
+    } else {
+        Streak = 0;
+        Score = 0;
+    }
+    controls_.setText2(kScoreBox, writeNumber(Score));
+    ShowQuestion();
+}
+
+void QuizFormState::Timer1_Timer() {
+    ++ElapsedSeconds;
+    controls_.setText2(kRemainingBox, writeNumber(kGameSeconds - ElapsedSeconds));
+    if (ElapsedSeconds == kGameSeconds)
+        EndGame();
+}
+
+void QuizFormState::NewGame() {
+    controls_.setTimer1Enabled(false);
+    controls_.setFrame1Enabled(true);
+    ElapsedSeconds = 0;
+    Streak = 0;
+    Score = 0;
+    controls_.setText2(kRemainingBox, "");
+    controls_.setText2ReadOnly(kRemainingBox, true);
+    ShuffleQuestions();
+    ShowQuestion();
+}
+
+// The hint list serves first as the draw pool of row numbers, then holds the keys in play order.
+void QuizFormState::ShuffleQuestions() {
+    controls_.listClear(ListId::Order);
+    controls_.listClear(ListId::Hint);
+    for (int i = 0; i < kBankRows; ++i)
+        controls_.listAppend(ListId::Hint, writeNumber(i));
+    int n = kBankRows;
+    for (int draw = 0; draw < kBankRows - 1; ++draw) {
+        // Single precision on purpose: the order depends on how u * 100 rounds as a float.
+        const float x = controls_.nextRandom() * 100.0f;
+        const int r = static_cast<int>(std::nearbyint(x)) % n;
+        controls_.listAppend(ListId::Order, writeNumber(readListNumber(ListId::Hint, r)));
+        --n;
+        controls_.listRemove(ListId::Hint, r);
+    }
+    controls_.listAppend(ListId::Order, writeNumber(readListNumber(ListId::Hint, 0)));
+    controls_.listClear(ListId::Hint);
+    for (int p = 0; p < kBankRows; ++p) {
+        const int row = readListNumber(ListId::Order, p);
+        controls_.listAppend(ListId::Hint, writeNumber(readListNumber(ListId::Key, row)));
+    }
+}
+
+void QuizFormState::ShowQuestion() {
+    const int p = cyclePosition();
+    const int row = readListNumber(ListId::Order, p);
+    controls_.listSelect(ListId::Order, p);
+    controls_.listSelect(ListId::Hint, p);
+    controls_.setCaption(CaptionId::Frame1, controls_.listEntry(ListId::Question, row));
+    controls_.setCaption(CaptionId::Option1_0, controls_.listEntry(ListId::Answer0, row));
+    controls_.setCaption(CaptionId::Option1_1, controls_.listEntry(ListId::Answer1, row));
+}
+
+// Answering stops: the timer stands still and the frame takes no more clicks until NewGame.
+void QuizFormState::EndGame() {
+    controls_.setTimer1Enabled(false);
+    controls_.setFrame1Enabled(false);
+}
+
+int QuizFormState::cyclePosition() const {
+    return Streak % kBankRows;
+}
+
+int QuizFormState::readListNumber(ListId id, int i) const {
+    return roundToIndex(readNumber(controls_.listEntry(id, i)));
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+#include "quiz_controls.h"
+
+// The game logic of the quiz window: its state fields, its procedures and the bodies of
+// its event handlers. It acts only through the controls passed in, which must outlive it.
+class QuizFormState {
+public:
+    static constexpr int kGameSeconds = 60;
+
+    explicit QuizFormState(QuizControls& controls);
+
+    // Once, before the window is first shown.
+    void Form_Load();
+    // Array handlers receive the index of the control that raised the event and ignore the
+    // indices they do not serve: Command1 serves 2, Label1 serves 3, Option1 serves 0 and 1.
+    void Command1_Click(std::int16_t index);
+    void Label1_Click(std::int16_t index);
+    void Option1_Click(std::int16_t index);
+    // Once per second while Timer1 is enabled.
+    void Timer1_Timer();
+
+    // Only the handlers change these; tests may set them to reach rare states directly.
+    int ElapsedSeconds = 0;  // 0 ... kGameSeconds
+    std::int64_t Score = 0;  // what the score box shows; moves together with Streak
+    std::int16_t Streak = 0; // scoring picks in a row; Streak mod 20 is the cycle position
+
+private:
+    void NewGame();
+    void ShuffleQuestions();
+    void ShowQuestion();
+    void EndGame();
+    int cyclePosition() const;
+    int readListNumber(ListId id, int i) const;
+
+    QuizControls& controls_;
+};

@@ -1,0 +1,17 @@
+#include "uniform_random.h"
+
+#include <cmath>
+
+void UniformRandom::seed(std::uint64_t value) {
+    std::seed_seq sequence{static_cast<std::uint32_t>(value),
+                           static_cast<std::uint32_t>(value >> 32)};
+    engine_.seed(sequence);
+}
+
+float UniformRandom::next() {
+    return fromBits(static_cast<std::uint32_t>(engine_()));
+}
+
+float UniformRandom::fromBits(std::uint32_t bits) {
+    return std::ldexp(static_cast<float>(bits >> 8), -24);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+// Uniform draws in [0, 1) for the question order. The seed comes from outside, so the
+// caller decides whether it is the clock or a fixed value.
+class UniformRandom {
+public:
+    void seed(std::uint64_t value);
+    float next();
+
+    // Maps 32 random bits to [0, 1): only the top 24 bits are kept, so every result is a
+    // multiple of 2^-24 and the largest is 1 - 2^-24, never 1.
+    static float fromBits(std::uint32_t bits);
+
+private:
+    std::mt19937 engine_;
+};

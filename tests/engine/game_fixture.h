@@ -1,0 +1,34 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "question_bank.h"
+#include "quiz_form_state.h"
+#include "recording_controls.h"
+
+// A loaded game on recording controls, with the identity order unless a test draws another.
+class GameFixture : public testing::Test {
+protected:
+    void SetUp() override { game.Form_Load(); }
+
+    // The answer index that scores at the current cycle position, read from the bank.
+    std::int16_t scoringIndex() const {
+        const int row = std::stoi(controls.lists[4].entry(game.Streak % 20));
+        return static_cast<std::int16_t>(std::stoi(controls.lists[3].entry(row)));
+    }
+    void answerScoring() { game.Option1_Click(scoringIndex()); }
+    void answerLosing() { game.Option1_Click(static_cast<std::int16_t>(1 - scoringIndex())); }
+    void tick(int times = 1) {
+        for (int i = 0; i < times; ++i)
+            game.Timer1_Timer();
+    }
+    const std::string& frameCaption() const { return controls.captions[0]; }
+    const std::string& scoreBox() const { return controls.text2[1]; }
+    const std::string& remainingBox() const { return controls.text2[0]; }
+
+    RecordingControls controls;
+    QuizFormState game{controls};
+};
