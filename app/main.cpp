@@ -1,0 +1,17 @@
+#include <QApplication>
+
+#include <chrono>
+
+#include "application_setup.h"
+#include "quiz_form.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    setUpApplication(application);
+    QuizForm form([] {
+        return static_cast<std::uint64_t>(
+            std::chrono::system_clock::now().time_since_epoch().count());
+    });
+    form.show();
+    return QApplication::exec();
+}

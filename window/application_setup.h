@@ -1,0 +1,7 @@
+#pragma once
+
+class QApplication;
+
+// Makes the application draw controls in their palette colours (the red button, the
+// coloured answers) the same way on every desktop. Call once, before QuizForm is created.
+void setUpApplication(QApplication& application);

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+// The window and every visible control as data. Positions and sizes are in twips
+// (1/1440 inch) relative to the container; colours are 0x00BBGGRR.
+namespace layout {
+
+inline constexpr int kTwipsPerPixel = 15;
+constexpr int toPixels(int twips) {
+    return twips / kTwipsPerPixel;
+}
+
+inline constexpr int kClientWidth = 7305;
+inline constexpr int kClientHeight = 5055;
+inline constexpr std::uint32_t kWindowColour = 0x00FFC0C0;
+inline constexpr std::string_view kCaption = "www.example.org Тарвелин";
+inline constexpr std::string_view kFontFamily = "Times New Roman";
+inline constexpr int kFontPointSize = 12;
+inline constexpr int kTimerIntervalMs = 1000;
+
+enum class Kind { Label, CommandButton, TextBox, Frame, OptionButton, ListBox, RulesBox };
+enum class Container { Window, Frame1 };
+
+struct Control {
+    std::string_view name; // control array name, or the control's own name when index < 0
+    int index;
+    Kind kind;
+    Container container;
+    int left, top, width, height;
+    std::optional<std::uint32_t> backColour; // none: the toolkit's ordinary colour
+    std::string_view text;                   // text at start
+    std::string_view tooltip;
+    std::string_view accessibleName; // empty: the control's own text names it
+    int tabIndex;
+};
+
+// Containers come before what they contain; later rows are drawn over earlier ones.
+inline constexpr std::array<Control, 12> kControls{{
+    {"Label1", 0, Kind::Label, Container::Window, 960, 0, 5655, 375, 0x0080C0FF, "Тарвелин", "", "",
+     2},
+    {"Label1", 3, Kind::Label, Container::Window, 6960, 0, 375, 375, 0x00FFC0C0, "", "Подсказване",
+     "Подсказване", 17},
+    {"Command1", 2, Kind::CommandButton, Container::Window, 0, 480, 1335, 375, 0x000000FF, "Чисти",
+     "", "", 3},
+    {"Label1", 1, Kind::Label, Container::Window, 1440, 480, 1335, 375, 0x000080FF, "Интервал:", "",
+     "", 4},
+    {"Text2", 0, Kind::TextBox, Container::Window, 2760, 480, 1455, 405, std::nullopt, "", "",
+     "Интервал", 5},
+    {"Label1", 2, Kind::Label, Container::Window, 4320, 480, 1335, 375, 0x000080FF, "Резултат:", "",
+     "", 14},
+    {"Text2", 1, Kind::TextBox, Container::Window, 5640, 480, 1455, 405, std::nullopt, "", "",
+     "Резултат", 13},
+    {"Frame1", -1, Kind::Frame, Container::Window, 120, 1080, 7095, 1935, 0x00FFC0C0, "", "", "",
+     6},
+    {"Option1", 0, Kind::OptionButton, Container::Frame1, 120, 480, 6855, 615, 0x0080FF80, "", "",
+     "", 7},
+    {"Option1", 1, Kind::OptionButton, Container::Frame1, 120, 1200, 6855, 615, 0x00FF80FF, "", "",
+     "", 8},
+    {"List1", 5, Kind::ListBox, Container::Frame1, 6600, 0, 495, 1770, std::nullopt, "", "",
+     "Подсказване", 16},
+    {"Text1", 0, Kind::RulesBox, Container::Window, 120, 3120, 7095, 1815, std::nullopt, "", "",
+     "Правила", 0},
+}};
+
+} // namespace layout

@@ -1,0 +1,269 @@
+#include "quiz_form.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <vector>
+
+#include "answer_button.h"
+#include "colour_button.h"
+#include "layout_table.h"
+#include "question_bank.h"
+#include "rules_text.h"
+
+namespace {
+
+QString qText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QColor fromBgr(std::uint32_t bgr) {
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                  static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+// Fills the widget's own background role (Window for labels, Button for buttons).
+void paintBackground(QWidget* widget, std::uint32_t bgr) {
+    QPalette palette = widget->palette();
+    palette.setColor(widget->backgroundRole(), fromBgr(bgr));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QString controlName(const layout::Control& control) {
+    return control.index < 0 ? qText(control.name)
+                             : qText(control.name) + u'_' + QString::number(control.index);
+}
+
+} // namespace
+
+QuizForm::QuizForm(Clock clock, QWidget* parent)
+    : QWidget(parent), hiddenLists_{bankList(ListId::Question), bankList(ListId::Answer0),
+                                    bankList(ListId::Answer1), bankList(ListId::Key), TextList()},
+      clock_(std::move(clock)), state_(*this) {
+    buildControls();
+    Form_Load();
+}
+
+QuizForm::~QuizForm() = default;
+
+void QuizForm::buildControls() {
+    setWindowTitle(qText(layout::kCaption));
+    setWindowIcon(QIcon(QStringLiteral(":/tarvelin/icon-32.png")));
+    setFixedSize(layout::toPixels(layout::kClientWidth), layout::toPixels(layout::kClientHeight));
+    paintBackground(this, layout::kWindowColour);
+    QFont font(qText(layout::kFontFamily), layout::kFontPointSize);
+    font.setStyleHint(QFont::Serif);
+    setFont(font);
+
+    std::vector<std::pair<int, QWidget*>> tabOrder;
+    for (const layout::Control& control : layout::kControls) {
+        QWidget* container = control.container == layout::Container::Frame1
+                                 ? static_cast<QWidget*>(Frame1_)
+                                 : static_cast<QWidget*>(this);
+        QWidget* widget = nullptr;
+        const auto index = static_cast<size_t>(std::max(control.index, 0));
+        switch (control.kind) {
+        case layout::Kind::Label: {
+            auto* label = new QLabel(qText(control.text), container);
+            label->setAlignment(Qt::AlignCenter);
+            label->installEventFilter(this);
+            Label1_.at(index) = label;
+            widget = label;
+            break;
+        }
+        case layout::Kind::CommandButton: {
+            Command1_ = new ColourButton(qText(control.text), container);
+            const auto buttonIndex = static_cast<std::int16_t>(control.index);
+            connect(Command1_, &QPushButton::clicked, this,
+                    [this, buttonIndex] { Command1_Click(buttonIndex); });
+            widget = Command1_;
+            break;
+        }
+        case layout::Kind::TextBox: {
+            auto* box = new QLineEdit(qText(control.text), container);
+            box->setAlignment(Qt::AlignCenter);
+            box->setReadOnly(true);
+            Text2_.at(index) = box;
+            widget = box;
+            break;
+        }
+        case layout::Kind::Frame:
+            Frame1_ = new QGroupBox(container);
+            widget = Frame1_;
+            break;
+        case layout::Kind::OptionButton: {
+            auto* button = new AnswerButton(container);
+            const auto buttonIndex = static_cast<std::int16_t>(control.index);
+            connect(button, &QRadioButton::clicked, this,
+                    [this, buttonIndex] { Option1_Click(buttonIndex); });
+            Option1_.at(index) = button;
+            widget = button;
+            break;
+        }
+        case layout::Kind::ListBox:
+            hintList_ = new QListWidget(container);
+            hintList_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            hintList_->hide();
+            widget = hintList_;
+            break;
+        case layout::Kind::RulesBox: {
+            QString rules = qText(kRulesText);
+            rules.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            if (rules.endsWith(u'\n'))
+                rules.chop(1);
+            Text1_ = new QPlainTextEdit(rules, container);
+            Text1_->setReadOnly(true);
+            Text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            widget = Text1_;
+            break;
+        }
+        }
+        widget->setObjectName(controlName(control));
+        widget->setGeometry(layout::toPixels(control.left), layout::toPixels(control.top),
+                            layout::toPixels(control.width), layout::toPixels(control.height));
+        if (control.backColour)
+            paintBackground(widget, *control.backColour);
+        if (!control.tooltip.empty())
+            widget->setToolTip(qText(control.tooltip));
+        if (!control.accessibleName.empty())
+            widget->setAccessibleName(qText(control.accessibleName));
+        if (widget->focusPolicy() != Qt::NoFocus)
+            tabOrder.emplace_back(control.tabIndex, widget);
+    }
+    std::sort(tabOrder.begin(), tabOrder.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+
+    Timer1_.setObjectName(QStringLiteral("Timer1"));
+    Timer1_.setInterval(layout::kTimerIntervalMs);
+    // A coarse timer may fire up to 5% early or late; a game must last 60 s of wall time.
+    Timer1_.setTimerType(Qt::PreciseTimer);
+    connect(&Timer1_, &QTimer::timeout, this, &QuizForm::Timer1_Timer);
+}
+
+void QuizForm::Form_Load() {
+    state_.Form_Load();
+}
+void QuizForm::Command1_Click(std::int16_t index) {
+    state_.Command1_Click(index);
+}
+void QuizForm::Label1_Click(std::int16_t index) {
+    state_.Label1_Click(index);
+}
+void QuizForm::Option1_Click(std::int16_t index) {
+    state_.Option1_Click(index);
+}
+void QuizForm::Timer1_Timer() {
+    state_.Timer1_Timer();
+}
+
+// A label is clicked when the left button is released over the label it was pressed on.
+bool QuizForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const auto found = std::find(Label1_.begin(), Label1_.end(), watched);
+        if (found != Label1_.end() && mouse->button() == Qt::LeftButton &&
+            (*found)->rect().contains(mouse->position().toPoint()))
+            Label1_Click(static_cast<std::int16_t>(found - Label1_.begin()));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void QuizForm::listClear(ListId id) {
+    if (id == ListId::Hint)
+        hintList_->clear();
+    else
+        hiddenLists_[static_cast<size_t>(id)].clear();
+}
+
+void QuizForm::listAppend(ListId id, std::string_view text) {
+    if (id == ListId::Hint)
+        hintList_->addItem(qText(text));
+    else
+        hiddenLists_[static_cast<size_t>(id)].append(std::string(text));
+}
+
+void QuizForm::listRemove(ListId id, int i) {
+    if (id == ListId::Hint)
+        delete hintList_->takeItem(i);
+    else
+        hiddenLists_[static_cast<size_t>(id)].remove(i);
+}
+
+std::string QuizForm::listEntry(ListId id, int i) const {
+    if (id == ListId::Hint)
+        return hintList_->item(i)->text().toStdString();
+    return hiddenLists_[static_cast<size_t>(id)].entry(i);
+}
+
+int QuizForm::listCount(ListId id) const {
+    if (id == ListId::Hint)
+        return hintList_->count();
+    return hiddenLists_[static_cast<size_t>(id)].count();
+}
+
+void QuizForm::listSelect(ListId id, int i) {
+    if (id == ListId::Hint)
+        hintList_->setCurrentRow(i);
+    else
+        hiddenLists_[static_cast<size_t>(id)].select(i);
+}
+
+// Only the hint list can be shown; the others have no widget.
+void QuizForm::listSetVisible(ListId id, bool visible) {
+    if (id == ListId::Hint)
+        hintList_->setVisible(visible);
+}
+
+void QuizForm::setCaption(CaptionId id, std::string_view text) {
+    switch (id) {
+    case CaptionId::Frame1:
+        Frame1_->setTitle(qText(text));
+        break;
+    case CaptionId::Option1_0:
+        Option1_[0]->setText(qText(text));
+        break;
+    case CaptionId::Option1_1:
+        Option1_[1]->setText(qText(text));
+        break;
+    }
+}
+
+void QuizForm::setText2(int index, std::string_view text) {
+    Text2_.at(static_cast<size_t>(index))->setText(qText(text));
+}
+
+void QuizForm::setText2ReadOnly(int index, bool readOnly) {
+    Text2_.at(static_cast<size_t>(index))->setReadOnly(readOnly);
+}
+
+void QuizForm::setOption1Unselected(int index) {
+    Option1_.at(static_cast<size_t>(index))->setChecked(false);
+}
+
+void QuizForm::setFrame1Enabled(bool enabled) {
+    Frame1_->setEnabled(enabled);
+}
+
+void QuizForm::setTimer1Enabled(bool enabled) {
+    if (!enabled)
+        Timer1_.stop();
+    else if (!Timer1_.isActive()) // restarting would let quick losing picks freeze the clock
+        Timer1_.start();
+}
+
+float QuizForm::nextRandom() {
+    return random_.next();
+}
+
+void QuizForm::seedRandomFromClock() {
+    random_.seed(clock_());
+}

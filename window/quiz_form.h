@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "quiz_controls.h"
+#include "quiz_form_state.h"
+#include "text_list.h"
+#include "uniform_random.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+// The one window of the game. It owns every control and the game state, offers the
+// controls to the game logic, and routes window events to the handlers below.
+// Controls carry object names such as "Label1_3", "Option1_0" and "Frame1".
+class QuizForm : public QWidget, private QuizControls {
+    Q_OBJECT
+
+public:
+    // clock gives the seed for the question order; it is read once, while loading.
+    using Clock = std::function<std::uint64_t()>;
+    explicit QuizForm(Clock clock, QWidget* parent = nullptr);
+    ~QuizForm() override;
+
+public slots:
+    void Command1_Click(std::int16_t index);
+    void Label1_Click(std::int16_t index);
+    void Option1_Click(std::int16_t index);
+    void Timer1_Timer();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void Form_Load();
+
+    void listClear(ListId id) override;
+    void listAppend(ListId id, std::string_view text) override;
+    void listRemove(ListId id, int i) override;
+    std::string listEntry(ListId id, int i) const override;
+    int listCount(ListId id) const override;
+    void listSelect(ListId id, int i) override;
+    void listSetVisible(ListId id, bool visible) override;
+    void setCaption(CaptionId id, std::string_view text) override;
+    void setText2(int index, std::string_view text) override;
+    void setText2ReadOnly(int index, bool readOnly) override;
+    void setOption1Unselected(int index) override;
+    void setFrame1Enabled(bool enabled) override;
+    void setTimer1Enabled(bool enabled) override;
+    float nextRandom() override;
+    void seedRandomFromClock() override;
+
+    // The bank and order lists are never shown, so they need no widget; index is the ListId.
+    std::array<TextList, 5> hiddenLists_;
+    std::array<QLabel*, 4> Label1_{};
+    QPushButton* Command1_ = nullptr; // the array's only member, index 2
+    std::array<QLineEdit*, 2> Text2_{};
+    QGroupBox* Frame1_ = nullptr;
+    std::array<QRadioButton*, 2> Option1_{};
+    QListWidget* hintList_ = nullptr; // List1(5)
+    QPlainTextEdit* Text1_ = nullptr;
+    QTimer Timer1_;
+
+    Clock clock_;
+    UniformRandom random_;
+    QuizFormState state_;
+};
