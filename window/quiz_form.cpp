@@ -55,7 +55,7 @@ QuizForm::~QuizForm() = default;
 
 void QuizForm::buildControls() {
     setWindowTitle(qText(layout::kCaption));
-    setWindowIcon(QIcon(QStringLiteral(":/tarvelin/icon-32.png")));
+    setWindowIcon(QIcon(QStringLiteral(":/tarvelin/tarvelin-32.png")));
     setFixedSize(layout::toPixels(layout::kClientWidth), layout::toPixels(layout::kClientHeight));
     paintBackground(this, layout::kWindowColour);
     QFont font(qText(layout::kFontFamily), layout::kFontPointSize);

@@ -70,7 +70,7 @@ private:
     std::array<QRadioButton*, 2> Option1_{};
     QListWidget* hintList_ = nullptr; // List1(5)
     QPlainTextEdit* Text1_ = nullptr;
-    QTimer Timer1_;
+    QTimer Timer1_{this}; // a child, so it can be found by name like the other controls
 
     Clock clock_;
     UniformRandom random_;

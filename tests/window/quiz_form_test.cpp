@@ -1,0 +1,354 @@
+#include <QAccessible>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+#include "application_setup.h"
+#include "question_bank.h"
+#include "quiz_form.h"
+
+namespace {
+
+QString shownText(QWidget* widget) {
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        return button->text();
+    if (auto* box = qobject_cast<QLineEdit*>(widget))
+        return box->text();
+    if (auto* rules = qobject_cast<QPlainTextEdit*>(widget))
+        return rules->toPlainText();
+    if (auto* frame = qobject_cast<QGroupBox*>(widget))
+        return frame->title();
+    return {};
+}
+
+void click(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+QString accessibleName(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+} // namespace
+
+class QuizFormTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QuizForm> form;
+
+    template <typename T = QWidget> T* get(const char* name) const {
+        T* widget = form->findChild<T*>(QString::fromLatin1(name));
+        if (!widget)
+            qFatal("no control named %s", name);
+        return widget;
+    }
+    QListWidget* hint() const { return get<QListWidget>("List1_5"); }
+    QString frameTitle() const { return get<QGroupBox>("Frame1")->title(); }
+    QString scoreBox() const { return get<QLineEdit>("Text2_1")->text(); }
+    QString remainingBox() const { return get<QLineEdit>("Text2_0")->text(); }
+    QTimer* timer() const { return form->findChild<QTimer*>(QStringLiteral("Timer1")); }
+    // The answer a player reads off the revealed hint list: "0" the upper button, "1" the lower.
+    QRadioButton* scoringButton() const {
+        return get<QRadioButton>(hint()->currentItem()->text() == u'0' ? "Option1_0" : "Option1_1");
+    }
+    QRadioButton* losingButton() const {
+        return get<QRadioButton>(hint()->currentItem()->text() == u'0' ? "Option1_1" : "Option1_0");
+    }
+    void tick(int times) {
+        for (int i = 0; i < times; ++i)
+            form->Timer1_Timer();
+    }
+
+private slots:
+    void init() {
+        form = std::make_unique<QuizForm>([] { return std::uint64_t{20261218}; });
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void cleanup() { form.reset(); }
+
+    void controlsSitWhereTheLayoutPutsThem_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("container");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QColor>("colour"); // invalid: the toolkit's ordinary colour
+        QTest::addColumn<QString>("text");  // null: set by the game, not by the layout
+        const QColor none;
+        const QString byGame;
+        QTest::newRow("title") << "Label1_0"
+                               << "" << QRect(64, 0, 377, 25) << QColor(0xFF, 0xC0, 0x80)
+                               << "Тарвелин";
+        QTest::newRow("hint spot") << "Label1_3"
+                                   << "" << QRect(464, 0, 25, 25) << QColor(0xC0, 0xC0, 0xFF) << "";
+        QTest::newRow("new game") << "Command1_2"
+                                  << "" << QRect(0, 32, 89, 25) << QColor(0xFF, 0, 0) << "Чисти";
+        QTest::newRow("interval label")
+            << "Label1_1"
+            << "" << QRect(96, 32, 89, 25) << QColor(0xFF, 0x80, 0) << "Интервал:";
+        QTest::newRow("seconds box") << "Text2_0"
+                                     << "" << QRect(184, 32, 97, 27) << none << "";
+        QTest::newRow("score label")
+            << "Label1_2"
+            << "" << QRect(288, 32, 89, 25) << QColor(0xFF, 0x80, 0) << "Резултат:";
+        QTest::newRow("score box") << "Text2_1"
+                                   << "" << QRect(376, 32, 97, 27) << none << "";
+        QTest::newRow("frame") << "Frame1"
+                               << "" << QRect(8, 72, 473, 129) << QColor(0xC0, 0xC0, 0xFF)
+                               << byGame;
+        QTest::newRow("answer 0") << "Option1_0"
+                                  << "Frame1" << QRect(8, 32, 457, 41) << QColor(0x80, 0xFF, 0x80)
+                                  << byGame;
+        QTest::newRow("answer 1") << "Option1_1"
+                                  << "Frame1" << QRect(8, 80, 457, 41) << QColor(0xFF, 0x80, 0xFF)
+                                  << byGame;
+        QTest::newRow("hint list") << "List1_5"
+                                   << "Frame1" << QRect(440, 0, 33, 118) << none << byGame;
+        QTest::newRow("rules") << "Text1_0"
+                               << "" << QRect(8, 208, 473, 121) << none << byGame;
+    }
+    void controlsSitWhereTheLayoutPutsThem() {
+        QFETCH(QString, name);
+        QFETCH(QString, container);
+        QFETCH(QRect, geometry);
+        QFETCH(QColor, colour);
+        QFETCH(QString, text);
+        auto* widget = form->findChild<QWidget*>(name);
+        QVERIFY(widget);
+        QCOMPARE(widget->parentWidget()->objectName(), container.isEmpty() ? QString() : container);
+        QCOMPARE(widget->geometry(), geometry);
+        if (colour.isValid()) {
+            QVERIFY(widget->autoFillBackground());
+            QCOMPARE(widget->palette().color(widget->backgroundRole()), colour);
+        }
+        if (!text.isNull())
+            QCOMPARE(shownText(widget), text);
+    }
+
+    void windowIsFixedWithItsCaptionFontAndIcon() {
+        QCOMPARE(form->size(), QSize(487, 337));
+        QCOMPARE(form->minimumSize(), form->maximumSize());
+        QCOMPARE(form->windowTitle(), QStringLiteral("www.example.org Тарвелин"));
+        QCOMPARE(form->font().pointSize(), 12);
+        QVERIFY(!form->font().bold() && !form->font().italic() && !form->font().underline());
+        const QString family = QFontInfo(form->font()).family();
+        QVERIFY2(family == u"Times New Roman" || family == u"Liberation Serif", qPrintable(family));
+        QVERIFY(form->windowIcon().availableSizes().contains(QSize(32, 32)));
+    }
+
+    void startsWaitingWithTheFirstQuestionAndEmptyBoxes() {
+        QVERIFY(!hint()->isVisible());
+        QCOMPARE(remainingBox(), QString());
+        QCOMPARE(scoreBox(), QString());
+        QVERIFY(get<QLineEdit>("Text2_0")->isReadOnly());
+        QVERIFY(get<QPlainTextEdit>("Text1_0")->isReadOnly());
+        QVERIFY(!timer()->isActive());
+        QVERIFY(get("Frame1")->isEnabled());
+        const auto row =
+            std::find_if(kQuestionBank.begin(), kQuestionBank.end(), [&](const BankRow& r) {
+                return QString::fromUtf8(r.question.data(), r.question.size()) == frameTitle();
+            });
+        QVERIFY(row != kQuestionBank.end());
+        QCOMPARE(get<QRadioButton>("Option1_0")->text(),
+                 QString::fromUtf8(row->answer0.data(), row->answer0.size()));
+        QCOMPARE(get<QRadioButton>("Option1_1")->text(),
+                 QString::fromUtf8(row->answer1.data(), row->answer1.size()));
+        QCOMPARE(hint()->item(0)->text(), QString::fromUtf8(row->key.data(), row->key.size()));
+    }
+
+    void hintSpotRevealsTheKeysAndTheHighlightedOneAlwaysScores() {
+        click(get("Label1_3"));
+        QVERIFY(hint()->isVisible());
+        QCOMPARE(hint()->count(), 20);
+        for (int p = 0; p < hint()->count(); ++p)
+            QVERIFY(hint()->item(p)->text() == u"0" || hint()->item(p)->text() == u"1");
+        QCOMPARE(hint()->currentRow(), 0);
+        for (int i = 1; i <= 25; ++i) {
+            click(scoringButton());
+            QCOMPARE(scoreBox(), QString::number(i));
+            QCOMPARE(hint()->currentRow(), i % 20);
+        }
+        click(get("Label1_3"));
+        QVERIFY(hint()->isVisible());
+    }
+
+    void losingClickWipesTheScoreAndAsksTheFirstQuestionAgain() {
+        const QString first = frameTitle();
+        click(scoringButton());
+        click(scoringButton());
+        QCOMPARE(scoreBox(), QStringLiteral("2"));
+        QVERIFY(frameTitle() != first || hint()->currentRow() == 2);
+        click(losingButton());
+        QCOMPARE(scoreBox(), QStringLiteral("0"));
+        QCOMPARE(frameTitle(), first);
+        QCOMPARE(hint()->currentRow(), 0);
+        QVERIFY(timer()->isActive());
+    }
+
+    void answerButtonsAreLeftUnselectedAfterEachClick() {
+        click(scoringButton());
+        click(get("Option1_0"));
+        QVERIFY(!get<QRadioButton>("Option1_0")->isChecked());
+        QVERIFY(!get<QRadioButton>("Option1_1")->isChecked());
+    }
+
+    void aWholeGameEndsAtTheSixtiethTick() {
+        click(losingButton());
+        QVERIFY(timer()->isActive());
+        tick(1);
+        QCOMPARE(remainingBox(), QStringLiteral("59"));
+        tick(58);
+        QCOMPARE(remainingBox(), QStringLiteral("1"));
+        QVERIFY(timer()->isActive());
+        tick(1);
+        QCOMPARE(remainingBox(), QStringLiteral("0"));
+        QVERIFY(!timer()->isActive());
+        QVERIFY(!get("Frame1")->isEnabled());
+    }
+
+    void clicksOnADisabledFrameChangeNothing() {
+        click(scoringButton());
+        tick(60);
+        const QString title = frameTitle();
+        click(get("Option1_0"));
+        click(get("Option1_1"));
+        QCOMPARE(scoreBox(), QStringLiteral("1"));
+        QCOMPARE(frameTitle(), title);
+        QVERIFY(!timer()->isActive());
+        click(get("Label1_3")); // the hint spot still works when the game is over
+        QVERIFY(hint()->isVisible());
+    }
+
+    void newGameInTheMiddleOfACountdownStopsItAtOnce() {
+        click(get("Label1_3"));
+        click(scoringButton());
+        tick(5);
+        QCOMPARE(remainingBox(), QStringLiteral("55"));
+        click(get("Command1_2"));
+        QVERIFY(!timer()->isActive());
+        QCOMPARE(remainingBox(), QString());
+        QCOMPARE(scoreBox(), QStringLiteral("1"));
+        QVERIFY(get("Frame1")->isEnabled());
+        QVERIFY(hint()->isVisible());
+        QCOMPARE(hint()->count(), 20);
+        QCOMPARE(hint()->currentRow(), 0);
+        click(scoringButton());
+        QCOMPARE(scoreBox(), QStringLiteral("1"));
+        tick(1);
+        QCOMPARE(remainingBox(), QStringLiteral("59"));
+    }
+
+    void newGameAfterTheEndAcceptsAnswersAgain() {
+        click(scoringButton());
+        tick(60);
+        click(get("Command1_2"));
+        QVERIFY(get("Frame1")->isEnabled());
+        click(scoringButton());
+        QCOMPARE(scoreBox(), QStringLiteral("1"));
+    }
+
+    void clicksOnTheTitleAndCaptionLabelsDoNothing_data() {
+        QTest::addColumn<QString>("label");
+        QTest::newRow("title") << "Label1_0";
+        QTest::newRow("interval") << "Label1_1";
+        QTest::newRow("score") << "Label1_2";
+    }
+    void clicksOnTheTitleAndCaptionLabelsDoNothing() {
+        QFETCH(QString, label);
+        click(scoringButton());
+        const QString title = frameTitle();
+        click(form->findChild<QWidget*>(label));
+        QVERIFY(!hint()->isVisible());
+        QCOMPARE(frameTitle(), title);
+        QCOMPARE(scoreBox(), QStringLiteral("1"));
+    }
+
+    void clickingAHintEntryOnlyMovesItsHighlight() {
+        click(get("Label1_3"));
+        click(scoringButton());
+        click(scoringButton());
+        QRadioButton* scoring = scoringButton();
+        const QString title = frameTitle();
+        QListWidget* list = hint();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(0)).center());
+        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(frameTitle(), title);
+        QCOMPARE(scoreBox(), QStringLiteral("2"));
+        click(scoring);
+        QCOMPARE(scoreBox(), QStringLiteral("3"));
+        QCOMPARE(list->currentRow(), 3);
+    }
+
+    void theKeyboardAlonePlaysTheGame() {
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QRadioButton* scoring = scoringButton();
+        scoring->setFocus();
+        QTest::keyClick(scoring, Qt::Key_Space);
+        QCOMPARE(scoreBox(), QStringLiteral("1"));
+        QVERIFY(timer()->isActive());
+        auto* newGame = get("Command1_2");
+        newGame->setFocus();
+        QTest::keyClick(newGame, Qt::Key_Space);
+        QVERIFY(!timer()->isActive());
+    }
+
+    void tabMovesThroughTheControlsInTheirTabOrder() {
+        QStringList chain;
+        QWidget* w = get("Text1_0");
+        do {
+            if (w->focusPolicy() & Qt::TabFocus && w->isVisible())
+                chain << w->objectName();
+            w = w->nextInFocusChain();
+        } while (w != get("Text1_0"));
+        QCOMPARE(chain, QStringList({"Text1_0", "Command1_2", "Text2_0", "Option1_0", "Option1_1",
+                                     "Text2_1"}));
+    }
+
+    void controlsCarryNamesForScreenReaders() {
+        QCOMPARE(accessibleName(get("Text2_0")), QStringLiteral("Интервал"));
+        QCOMPARE(accessibleName(get("Text2_1")), QStringLiteral("Резултат"));
+        QCOMPARE(accessibleName(get("Label1_3")), QStringLiteral("Подсказване"));
+        QCOMPARE(get("Label1_3")->toolTip(), QStringLiteral("Подсказване"));
+        QCOMPARE(accessibleName(get("Option1_0")), get<QRadioButton>("Option1_0")->text());
+        QCOMPARE(accessibleName(get("Option1_1")), get<QRadioButton>("Option1_1")->text());
+        QCOMPARE(accessibleName(get("Frame1")), frameTitle());
+        QCOMPARE(accessibleName(get("Command1_2")), QStringLiteral("Чисти"));
+        QVERIFY(!accessibleName(get("Text1_0")).isEmpty());
+    }
+
+    void timerTicksOnceASecondAndAnotherAnswerKeepsItsPeriod() {
+        QCOMPARE(timer()->interval(), 1000);
+        QCOMPARE(timer()->timerType(), Qt::PreciseTimer);
+        click(losingButton());
+        QElapsedTimer clock;
+        clock.start();
+        QTest::qWait(400);
+        click(losingButton()); // Streak is 0 again, so this enables the running timer again
+        QVERIFY2(timer()->remainingTime() <= 650,
+                 qPrintable(QString::number(timer()->remainingTime())));
+        QTRY_COMPARE_WITH_TIMEOUT(remainingBox(), QStringLiteral("59"), 2000);
+        QVERIFY(clock.elapsed() >= 950);
+    }
+};
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    setUpApplication(application);
+    QuizFormTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "quiz_form_test.moc"

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Starts the game in a real X server, takes a screenshot of its window and checks the colour
+# at a few spots of known controls. Usage: smoke_xvfb.sh PATH_TO_GAME
+set -euo pipefail
+
+if [ -z "${INSIDE_XVFB:-}" ]; then
+  INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 800x600x24" bash "$0" "$@"
+fi
+
+game=$1
+shot=$(mktemp --suffix=.png)
+trap 'kill "$pid" 2>/dev/null || true; rm -f "$shot"' EXIT
+unset QT_QPA_PLATFORM
+"$game" &
+pid=$!
+
+window=
+for _ in $(seq 100); do
+  window=$(xwininfo -root -tree 2>/dev/null | awk '/\("tarvelin" "tarvelin"\)/ && /487x337/ {print $1; exit}')
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "no 487x337 game window appeared"; exit 1; }
+sleep 0.5 # let the first frame settle
+import -window "$window" "$shot"
+
+failures=0
+check() { # x y expected-rgb what
+  local got
+  got=$(convert "$shot" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:)
+  if [ "$got" = "$3" ]; then
+    echo "ok   $4 at ($1,$2): $got"
+  else
+    echo "FAIL $4 at ($1,$2): got $got, want $3"
+    failures=$((failures + 1))
+  fi
+}
+check 5 5 192,192,255 "window"
+check 70 4 255,192,128 "title label"
+check 478 12 192,192,255 "hint spot"
+check 10 36 255,0,0 "new-game button"
+check 99 36 255,128,0 "interval label"
+check 291 36 255,128,0 "score label"
+check 462 110 128,255,128 "upper answer"
+check 462 180 255,128,255 "lower answer"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+echo "$((8 - failures)) passed, $failures failed"
+[ "$failures" -eq 0 ]
