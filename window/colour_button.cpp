@@ -14,9 +14,10 @@ void ColourButton::paintEvent(QPaintEvent*) {
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.drawText(textArea, Qt::AlignCenter | Qt::TextShowMnemonic, text());
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    // Like the style's own buttons: the focus frame shows once the keyboard has moved focus.
+    if (focus.state & QStyle::State_HasFocus && focus.state & QStyle::State_KeyboardFocusChange) {
         focus.rect = rect().adjusted(4, 4, -4, -4);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }

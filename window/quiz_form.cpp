@@ -142,6 +142,9 @@ void QuizForm::buildControls() {
     for (size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
 
+    // The rules box comes first in tab order, so it has the focus when the window opens.
+    tabOrder.front().second->setFocus();
+
     Timer1_.setObjectName(QStringLiteral("Timer1"));
     Timer1_.setInterval(layout::kTimerIntervalMs);
     // A coarse timer may fire up to 5% early or late; a game must last 60 s of wall time.

@@ -305,6 +305,12 @@ private slots:
         QVERIFY(!timer()->isActive());
     }
 
+    void focusStartsOnTheFirstControlInTabOrder() {
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QCOMPARE(QApplication::focusWidget(), get("Text1_0"));
+    }
+
     void tabMovesThroughTheControlsInTheirTabOrder() {
         QStringList chain;
         QWidget* w = get("Text1_0");
