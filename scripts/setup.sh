@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs, from Debian's archive, whatever the build, the game and its tests need and is missing.
+# Installs, from Debian's archive, whatever the build, the game and its tests need and is missing,
+# plus any package named on the command line.
 set -euo pipefail
 
 packages=(
@@ -7,7 +8,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev fonts-liberation
   xvfb xauth x11-utils imagemagick
-  devscripts desktop-file-utils appstream dpkg-dev file
+  devscripts desktop-file-utils appstream dpkg-dev
+  "$@"
 )
 
 missing=()

@@ -19,6 +19,9 @@ inline constexpr int kClientHeight = 5055;
 inline constexpr std::uint32_t kWindowColour = 0x00FFC0C0;
 inline constexpr std::string_view kCaption = "www.example.org Тарвелин";
 inline constexpr std::string_view kFontFamily = "Times New Roman";
+// Named outright where Times New Roman is missing (Debian serves it through this metric-
+// compatible font), so that text with no script of its own does not fall to the default font.
+inline constexpr std::string_view kFallbackFontFamily = "Liberation Serif";
 inline constexpr int kFontPointSize = 12;
 inline constexpr int kTimerIntervalMs = 1000;
 

@@ -13,8 +13,11 @@
 
 #include "answer_button.h"
 #include "colour_button.h"
+#include "game_font.h"
+#include "icons/tarvelin_32.xpm"
 #include "layout_table.h"
 #include "question_bank.h"
+#include "question_frame.h"
 #include "rules_text.h"
 
 namespace {
@@ -55,12 +58,12 @@ QuizForm::~QuizForm() = default;
 
 void QuizForm::buildControls() {
     setWindowTitle(qText(layout::kCaption));
-    setWindowIcon(QIcon(QStringLiteral(":/tarvelin/tarvelin-32.png")));
+    // Compiled in as XPM, which Qt reads directly; an image file would make it look through
+    // every image-format plugin first.
+    setWindowIcon(QPixmap(tarvelin_32_xpm));
     setFixedSize(layout::toPixels(layout::kClientWidth), layout::toPixels(layout::kClientHeight));
     paintBackground(this, layout::kWindowColour);
-    QFont font(qText(layout::kFontFamily), layout::kFontPointSize);
-    font.setStyleHint(QFont::Serif);
-    setFont(font);
+    setFont(gameFont());
 
     std::vector<std::pair<int, QWidget*>> tabOrder;
     for (const layout::Control& control : layout::kControls) {
@@ -95,7 +98,7 @@ void QuizForm::buildControls() {
             break;
         }
         case layout::Kind::Frame:
-            Frame1_ = new QGroupBox(container);
+            Frame1_ = new QuestionFrame(container);
             widget = Frame1_;
             break;
         case layout::Kind::OptionButton: {

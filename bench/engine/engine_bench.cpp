@@ -1,0 +1,49 @@
+#include <benchmark/benchmark.h>
+
+#include "quiz_form_state.h"
+#include "recording_controls.h"
+#include "uniform_random.h"
+
+namespace {
+
+struct Game {
+    Game() {
+        random.seed(1);
+        controls.random = [this] { return random.next(); };
+        state.Form_Load();
+    }
+    UniformRandom random;
+    RecordingControls controls;
+    QuizFormState state{controls};
+};
+
+void NewGame(benchmark::State& bench) {
+    Game game;
+    for (auto _ : bench)
+        game.state.Command1_Click(2);
+}
+BENCHMARK(NewGame);
+
+void Answer(benchmark::State& bench) {
+    Game game;
+    std::int16_t index = 0;
+    for (auto _ : bench) {
+        game.state.Option1_Click(index);
+        index = static_cast<std::int16_t>(1 - index);
+    }
+}
+BENCHMARK(Answer);
+
+void Tick(benchmark::State& bench) {
+    Game game;
+    for (auto _ : bench) {
+        game.state.Timer1_Timer();
+        if (game.state.ElapsedSeconds == QuizFormState::kGameSeconds)
+            game.state.Command1_Click(2);
+    }
+}
+BENCHMARK(Tick);
+
+} // namespace
+
+BENCHMARK_MAIN();

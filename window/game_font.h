@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QFont>
+
+// The one font of the window and every control in it.
+QFont gameFont();

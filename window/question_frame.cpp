@@ -1,0 +1,22 @@
+#include "question_frame.h"
+
+#include <QPainter>
+#include <qdrawutil.h>
+
+QuestionFrame::QuestionFrame(QWidget* parent) : QGroupBox(parent) {}
+
+void QuestionFrame::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QFontMetrics metrics = fontMetrics();
+    const int lineY = metrics.height() / 2;
+    qDrawShadeRect(&painter, QRect(0, lineY, width(), height() - lineY), palette(), true);
+    if (title().isEmpty())
+        return;
+    constexpr int kIndent = 8, kGap = 2;
+    const QRect caption(kIndent, 0, metrics.horizontalAdvance(title()) + 2 * kGap,
+                        metrics.height());
+    painter.fillRect(caption, palette().brush(backgroundRole()));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(caption, Qt::AlignCenter | Qt::TextSingleLine, title());
+}
