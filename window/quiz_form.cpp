@@ -5,11 +5,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <algorithm>
-#include <vector>
 
 #include "answer_button.h"
 #include "colour_button.h"
@@ -18,6 +16,7 @@
 #include "layout_table.h"
 #include "question_bank.h"
 #include "question_frame.h"
+#include "rules_box.h"
 #include "rules_text.h"
 
 namespace {
@@ -47,8 +46,12 @@ QString controlName(const layout::Control& control) {
 } // namespace
 
 QuizForm::QuizForm(Clock clock, QWidget* parent)
-    : QWidget(parent), hiddenLists_{bankList(ListId::Question), bankList(ListId::Answer0),
-                                    bankList(ListId::Answer1), bankList(ListId::Key), TextList()},
+    : QWidget(parent), lists_{bankList(ListId::Question),
+                              bankList(ListId::Answer0),
+                              bankList(ListId::Answer1),
+                              bankList(ListId::Key),
+                              TextList(),
+                              TextList()},
       clock_(std::move(clock)), state_(*this) {
     buildControls();
     Form_Load();
@@ -65,94 +68,103 @@ void QuizForm::buildControls() {
     paintBackground(this, layout::kWindowColour);
     setFont(gameFont());
 
-    std::vector<std::pair<int, QWidget*>> tabOrder;
     for (const layout::Control& control : layout::kControls) {
-        QWidget* container = control.container == layout::Container::Frame1
-                                 ? static_cast<QWidget*>(Frame1_)
-                                 : static_cast<QWidget*>(this);
-        QWidget* widget = nullptr;
-        const auto index = static_cast<size_t>(std::max(control.index, 0));
-        switch (control.kind) {
-        case layout::Kind::Label: {
-            auto* label = new QLabel(qText(control.text), container);
-            label->setAlignment(Qt::AlignCenter);
-            label->installEventFilter(this);
-            Label1_.at(index) = label;
-            widget = label;
-            break;
-        }
-        case layout::Kind::CommandButton: {
-            Command1_ = new ColourButton(qText(control.text), container);
-            const auto buttonIndex = static_cast<std::int16_t>(control.index);
-            connect(Command1_, &QPushButton::clicked, this,
-                    [this, buttonIndex] { Command1_Click(buttonIndex); });
-            widget = Command1_;
-            break;
-        }
-        case layout::Kind::TextBox: {
-            auto* box = new QLineEdit(qText(control.text), container);
-            box->setAlignment(Qt::AlignCenter);
-            box->setReadOnly(true);
-            Text2_.at(index) = box;
-            widget = box;
-            break;
-        }
-        case layout::Kind::Frame:
-            Frame1_ = new QuestionFrame(container);
-            widget = Frame1_;
-            break;
-        case layout::Kind::OptionButton: {
-            auto* button = new AnswerButton(container);
-            const auto buttonIndex = static_cast<std::int16_t>(control.index);
-            connect(button, &QRadioButton::clicked, this,
-                    [this, buttonIndex] { Option1_Click(buttonIndex); });
-            Option1_.at(index) = button;
-            widget = button;
-            break;
-        }
-        case layout::Kind::ListBox:
-            hintList_ = new QListWidget(container);
-            hintList_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-            hintList_->hide();
-            widget = hintList_;
-            break;
-        case layout::Kind::RulesBox: {
-            QString rules = qText(kRulesText);
-            rules.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-            if (rules.endsWith(u'\n'))
-                rules.chop(1);
-            Text1_ = new QPlainTextEdit(rules, container);
-            Text1_->setReadOnly(true);
-            Text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-            widget = Text1_;
-            break;
-        }
-        }
-        widget->setObjectName(controlName(control));
-        widget->setGeometry(layout::toPixels(control.left), layout::toPixels(control.top),
-                            layout::toPixels(control.width), layout::toPixels(control.height));
-        if (control.backColour)
-            paintBackground(widget, *control.backColour);
-        if (!control.tooltip.empty())
-            widget->setToolTip(qText(control.tooltip));
-        if (!control.accessibleName.empty())
-            widget->setAccessibleName(qText(control.accessibleName));
-        if (widget->focusPolicy() != Qt::NoFocus)
-            tabOrder.emplace_back(control.tabIndex, widget);
+        // The hint list is built the first time it is shown: many games never show it, and
+        // a list view costs as much start-up memory as the rest of the controls together.
+        if (control.kind != layout::Kind::ListBox)
+            placeControl(createControl(control), control);
     }
-    std::sort(tabOrder.begin(), tabOrder.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
-
     // The rules box comes first in tab order, so it has the focus when the window opens.
-    tabOrder.front().second->setFocus();
+    tabOrder_.front().second->setFocus();
 
     Timer1_.setObjectName(QStringLiteral("Timer1"));
     Timer1_.setInterval(layout::kTimerIntervalMs);
     // A coarse timer may fire up to 5% early or late; a game must last 60 s of wall time.
     Timer1_.setTimerType(Qt::PreciseTimer);
     connect(&Timer1_, &QTimer::timeout, this, &QuizForm::Timer1_Timer);
+}
+
+QWidget* QuizForm::createControl(const layout::Control& control) {
+    QWidget* container = control.container == layout::Container::Frame1
+                             ? static_cast<QWidget*>(Frame1_)
+                             : static_cast<QWidget*>(this);
+    const auto index = static_cast<size_t>(std::max(control.index, 0));
+    switch (control.kind) {
+    case layout::Kind::Label: {
+        auto* label = new QLabel(qText(control.text), container);
+        label->setAlignment(Qt::AlignCenter);
+        label->installEventFilter(this);
+        return Label1_.at(index) = label;
+    }
+    case layout::Kind::CommandButton: {
+        Command1_ = new ColourButton(qText(control.text), container);
+        const auto buttonIndex = static_cast<std::int16_t>(control.index);
+        connect(Command1_, &QPushButton::clicked, this,
+                [this, buttonIndex] { Command1_Click(buttonIndex); });
+        return Command1_;
+    }
+    case layout::Kind::TextBox: {
+        auto* box = new QLineEdit(qText(control.text), container);
+        box->setAlignment(Qt::AlignCenter);
+        box->setReadOnly(true);
+        return Text2_.at(index) = box;
+    }
+    case layout::Kind::Frame:
+        return Frame1_ = new QuestionFrame(container);
+    case layout::Kind::OptionButton: {
+        auto* button = new AnswerButton(container);
+        const auto buttonIndex = static_cast<std::int16_t>(control.index);
+        connect(button, &QRadioButton::clicked, this,
+                [this, buttonIndex] { Option1_Click(buttonIndex); });
+        return Option1_.at(index) = button;
+    }
+    case layout::Kind::ListBox: {
+        hintView_ = new QListWidget(container);
+        const TextList& hint = lists_[static_cast<size_t>(ListId::Hint)];
+        for (const std::string& entry : hint.entries())
+            hintView_->addItem(qText(entry));
+        if (hint.selected())
+            hintView_->setCurrentRow(*hint.selected());
+        return hintView_;
+    }
+    case layout::Kind::RulesBox: {
+        QString rules = qText(kRulesText);
+        rules.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (rules.endsWith(u'\n'))
+            rules.chop(1);
+        return Text1_ = new RulesBox(rules, container);
+    }
+    }
+    return nullptr;
+}
+
+void QuizForm::placeControl(QWidget* widget, const layout::Control& control) {
+    widget->setObjectName(controlName(control));
+    widget->setGeometry(layout::toPixels(control.left), layout::toPixels(control.top),
+                        layout::toPixels(control.width), layout::toPixels(control.height));
+    if (control.backColour)
+        paintBackground(widget, *control.backColour);
+    if (!control.tooltip.empty())
+        widget->setToolTip(qText(control.tooltip));
+    if (!control.accessibleName.empty())
+        widget->setAccessibleName(qText(control.accessibleName));
+    if (widget->focusPolicy() == Qt::NoFocus)
+        return;
+    const auto at = std::upper_bound(tabOrder_.begin(), tabOrder_.end(), control.tabIndex,
+                                     [](int tab, const auto& entry) { return tab < entry.first; });
+    tabOrder_.emplace(at, control.tabIndex, widget);
+    for (size_t i = 1; i < tabOrder_.size(); ++i)
+        setTabOrder(tabOrder_[i - 1].second, tabOrder_[i].second);
+}
+
+void QuizForm::showHintList() {
+    if (!hintView_) {
+        const auto row = std::find_if(
+            layout::kControls.begin(), layout::kControls.end(),
+            [](const layout::Control& control) { return control.kind == layout::Kind::ListBox; });
+        placeControl(createControl(*row), *row);
+    }
+    hintView_->show();
 }
 
 void QuizForm::Form_Load() {
@@ -183,50 +195,51 @@ bool QuizForm::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+// All six lists live in memory; the hint list's view, once it exists, mirrors its list.
+TextList& QuizForm::list(ListId id) {
+    return lists_[static_cast<size_t>(id)];
+}
+
+bool QuizForm::mirrored(ListId id) const {
+    return id == ListId::Hint && hintView_;
+}
+
 void QuizForm::listClear(ListId id) {
-    if (id == ListId::Hint)
-        hintList_->clear();
-    else
-        hiddenLists_[static_cast<size_t>(id)].clear();
+    list(id).clear();
+    if (mirrored(id))
+        hintView_->clear();
 }
 
 void QuizForm::listAppend(ListId id, std::string_view text) {
-    if (id == ListId::Hint)
-        hintList_->addItem(qText(text));
-    else
-        hiddenLists_[static_cast<size_t>(id)].append(std::string(text));
+    list(id).append(std::string(text));
+    if (mirrored(id))
+        hintView_->addItem(qText(text));
 }
 
 void QuizForm::listRemove(ListId id, int i) {
-    if (id == ListId::Hint)
-        delete hintList_->takeItem(i);
-    else
-        hiddenLists_[static_cast<size_t>(id)].remove(i);
+    list(id).remove(i);
+    if (mirrored(id))
+        delete hintView_->takeItem(i);
 }
 
 std::string QuizForm::listEntry(ListId id, int i) const {
-    if (id == ListId::Hint)
-        return hintList_->item(i)->text().toStdString();
-    return hiddenLists_[static_cast<size_t>(id)].entry(i);
+    return lists_[static_cast<size_t>(id)].entry(i);
 }
 
 int QuizForm::listCount(ListId id) const {
-    if (id == ListId::Hint)
-        return hintList_->count();
-    return hiddenLists_[static_cast<size_t>(id)].count();
+    return lists_[static_cast<size_t>(id)].count();
 }
 
 void QuizForm::listSelect(ListId id, int i) {
-    if (id == ListId::Hint)
-        hintList_->setCurrentRow(i);
-    else
-        hiddenLists_[static_cast<size_t>(id)].select(i);
+    list(id).select(i);
+    if (mirrored(id))
+        hintView_->setCurrentRow(i);
 }
 
-// Only the hint list can be shown; the others have no widget.
+// Only the hint list is ever shown, and never hidden again.
 void QuizForm::listSetVisible(ListId id, bool visible) {
-    if (id == ListId::Hint)
-        hintList_->setVisible(visible);
+    if (id == ListId::Hint && visible)
+        showHintList();
 }
 
 void QuizForm::setCaption(CaptionId id, std::string_view text) {

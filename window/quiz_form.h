@@ -6,7 +6,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
+#include "layout_table.h"
 #include "quiz_controls.h"
 #include "quiz_form_state.h"
 #include "text_list.h"
@@ -16,9 +19,9 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class RulesBox;
 
 // The one window of the game. It owns every control and the game state, offers the
 // controls to the game logic, and routes window events to the handlers below.
@@ -43,6 +46,12 @@ protected:
 
 private:
     void buildControls();
+    QWidget* createControl(const layout::Control& control);
+    // Names, places, colours and enters the control in the tab order, all from its row.
+    void placeControl(QWidget* widget, const layout::Control& control);
+    void showHintList();
+    TextList& list(ListId id);
+    bool mirrored(ListId id) const;
     void Form_Load();
 
     void listClear(ListId id) override;
@@ -61,15 +70,15 @@ private:
     float nextRandom() override;
     void seedRandomFromClock() override;
 
-    // The bank and order lists are never shown, so they need no widget; index is the ListId.
-    std::array<TextList, 5> hiddenLists_;
+    std::array<TextList, 6> lists_;                  // List1(0) ... List1(5), by ListId
+    std::vector<std::pair<int, QWidget*>> tabOrder_; // focusable controls by tab index
     std::array<QLabel*, 4> Label1_{};
     QPushButton* Command1_ = nullptr; // the array's only member, index 2
     std::array<QLineEdit*, 2> Text2_{};
     QGroupBox* Frame1_ = nullptr;
     std::array<QRadioButton*, 2> Option1_{};
-    QListWidget* hintList_ = nullptr; // List1(5)
-    QPlainTextEdit* Text1_ = nullptr;
+    QListWidget* hintView_ = nullptr; // shows List1(5); built when first revealed
+    RulesBox* Text1_ = nullptr;
     QTimer Timer1_{this}; // a child, so it can be found by name like the other controls
 
     Clock clock_;

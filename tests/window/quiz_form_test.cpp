@@ -4,9 +4,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -25,8 +26,8 @@ QString shownText(QWidget* widget) {
         return button->text();
     if (auto* box = qobject_cast<QLineEdit*>(widget))
         return box->text();
-    if (auto* rules = qobject_cast<QPlainTextEdit*>(widget))
-        return rules->toPlainText();
+    if (auto* rules = qobject_cast<QScrollArea*>(widget))
+        return qobject_cast<QLabel*>(rules->widget())->text();
     if (auto* frame = qobject_cast<QGroupBox*>(widget))
         return frame->title();
     return {};
@@ -54,17 +55,24 @@ private:
             qFatal("no control named %s", name);
         return widget;
     }
-    QListWidget* hint() const { return get<QListWidget>("List1_5"); }
+    // The hint list, or null while it has never been shown.
+    QListWidget* hint() const { return form->findChild<QListWidget*>(QStringLiteral("List1_5")); }
+    QListWidget* revealHint() {
+        click(get("Label1_3"));
+        return hint();
+    }
     QString frameTitle() const { return get<QGroupBox>("Frame1")->title(); }
     QString scoreBox() const { return get<QLineEdit>("Text2_1")->text(); }
     QString remainingBox() const { return get<QLineEdit>("Text2_0")->text(); }
     QTimer* timer() const { return form->findChild<QTimer*>(QStringLiteral("Timer1")); }
     // The answer a player reads off the revealed hint list: "0" the upper button, "1" the lower.
-    QRadioButton* scoringButton() const {
-        return get<QRadioButton>(hint()->currentItem()->text() == u'0' ? "Option1_0" : "Option1_1");
+    QRadioButton* scoringButton() {
+        return get<QRadioButton>(revealHint()->currentItem()->text() == u'0' ? "Option1_0"
+                                                                             : "Option1_1");
     }
-    QRadioButton* losingButton() const {
-        return get<QRadioButton>(hint()->currentItem()->text() == u'0' ? "Option1_1" : "Option1_0");
+    QRadioButton* losingButton() {
+        return get<QRadioButton>(revealHint()->currentItem()->text() == u'0' ? "Option1_1"
+                                                                             : "Option1_0");
     }
     void tick(int times) {
         for (int i = 0; i < times; ++i)
@@ -124,6 +132,7 @@ private slots:
         QFETCH(QRect, geometry);
         QFETCH(QColor, colour);
         QFETCH(QString, text);
+        revealHint();
         auto* widget = form->findChild<QWidget*>(name);
         QVERIFY(widget);
         QCOMPARE(widget->parentWidget()->objectName(), container.isEmpty() ? QString() : container);
@@ -148,11 +157,10 @@ private slots:
     }
 
     void startsWaitingWithTheFirstQuestionAndEmptyBoxes() {
-        QVERIFY(!hint()->isVisible());
+        QVERIFY(!hint() || !hint()->isVisible());
         QCOMPARE(remainingBox(), QString());
         QCOMPARE(scoreBox(), QString());
         QVERIFY(get<QLineEdit>("Text2_0")->isReadOnly());
-        QVERIFY(get<QPlainTextEdit>("Text1_0")->isReadOnly());
         QVERIFY(!timer()->isActive());
         QVERIFY(get("Frame1")->isEnabled());
         const auto row =
@@ -164,16 +172,21 @@ private slots:
                  QString::fromUtf8(row->answer0.data(), row->answer0.size()));
         QCOMPARE(get<QRadioButton>("Option1_1")->text(),
                  QString::fromUtf8(row->answer1.data(), row->answer1.size()));
-        QCOMPARE(hint()->item(0)->text(), QString::fromUtf8(row->key.data(), row->key.size()));
     }
 
     void hintSpotRevealsTheKeysAndTheHighlightedOneAlwaysScores() {
-        click(get("Label1_3"));
+        QVERIFY(revealHint());
         QVERIFY(hint()->isVisible());
         QCOMPARE(hint()->count(), 20);
         for (int p = 0; p < hint()->count(); ++p)
             QVERIFY(hint()->item(p)->text() == u"0" || hint()->item(p)->text() == u"1");
         QCOMPARE(hint()->currentRow(), 0);
+        const auto row =
+            std::find_if(kQuestionBank.begin(), kQuestionBank.end(), [&](const BankRow& r) {
+                return QString::fromUtf8(r.question.data(), r.question.size()) == frameTitle();
+            });
+        QCOMPARE(hint()->currentItem()->text(),
+                 QString::fromUtf8(row->key.data(), row->key.size()));
         for (int i = 1; i <= 25; ++i) {
             click(scoringButton());
             QCOMPARE(scoreBox(), QString::number(i));
@@ -194,6 +207,20 @@ private slots:
         QCOMPARE(frameTitle(), first);
         QCOMPARE(hint()->currentRow(), 0);
         QVERIFY(timer()->isActive());
+    }
+
+    void rulesBoxScrollsAndRefusesTyping() {
+        auto* rules = get<QScrollArea>("Text1_0");
+        const QString before = shownText(rules);
+        QVERIFY(before.startsWith(QStringLiteral("Денят на шегата")));
+        QVERIFY(!before.contains(u'\r'));
+        rules->setFocus();
+        QTest::keyClicks(rules, QStringLiteral("abc"));
+        QCOMPARE(shownText(rules), before);
+        QVERIFY(rules->verticalScrollBar()->isVisible());
+        QVERIFY(rules->verticalScrollBar()->maximum() > 0);
+        QTest::keyClick(rules, Qt::Key_PageDown);
+        QVERIFY(rules->verticalScrollBar()->value() > 0);
     }
 
     void answerButtonsAreLeftUnselectedAfterEachClick() {
@@ -226,12 +253,10 @@ private slots:
         QCOMPARE(scoreBox(), QStringLiteral("1"));
         QCOMPARE(frameTitle(), title);
         QVERIFY(!timer()->isActive());
-        click(get("Label1_3")); // the hint spot still works when the game is over
-        QVERIFY(hint()->isVisible());
+        QVERIFY(revealHint()->isVisible()); // the hint spot still works when the game is over
     }
 
     void newGameInTheMiddleOfACountdownStopsItAtOnce() {
-        click(get("Label1_3"));
         click(scoringButton());
         tick(5);
         QCOMPARE(remainingBox(), QStringLiteral("55"));
@@ -266,16 +291,16 @@ private slots:
     }
     void clicksOnTheTitleAndCaptionLabelsDoNothing() {
         QFETCH(QString, label);
-        click(scoringButton());
+        click(get("Option1_0"));
         const QString title = frameTitle();
+        const QString score = scoreBox();
         click(form->findChild<QWidget*>(label));
-        QVERIFY(!hint()->isVisible());
+        QVERIFY(!hint() || !hint()->isVisible());
         QCOMPARE(frameTitle(), title);
-        QCOMPARE(scoreBox(), QStringLiteral("1"));
+        QCOMPARE(scoreBox(), score);
     }
 
     void clickingAHintEntryOnlyMovesItsHighlight() {
-        click(get("Label1_3"));
         click(scoringButton());
         click(scoringButton());
         QRadioButton* scoring = scoringButton();
@@ -311,7 +336,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), get("Text1_0"));
     }
 
-    void tabMovesThroughTheControlsInTheirTabOrder() {
+    QStringList tabChain() const {
         QStringList chain;
         QWidget* w = get("Text1_0");
         do {
@@ -319,8 +344,15 @@ private slots:
                 chain << w->objectName();
             w = w->nextInFocusChain();
         } while (w != get("Text1_0"));
-        QCOMPARE(chain, QStringList({"Text1_0", "Command1_2", "Text2_0", "Option1_0", "Option1_1",
-                                     "Text2_1"}));
+        return chain;
+    }
+
+    void tabMovesThroughTheControlsInTheirTabOrder() {
+        QCOMPARE(tabChain(), QStringList({"Text1_0", "Command1_2", "Text2_0", "Option1_0",
+                                          "Option1_1", "Text2_1"}));
+        revealHint();
+        QCOMPARE(tabChain(), QStringList({"Text1_0", "Command1_2", "Text2_0", "Option1_0",
+                                          "Option1_1", "Text2_1", "List1_5"}));
     }
 
     void controlsCarryNamesForScreenReaders() {

@@ -102,7 +102,6 @@ class RandomPlayTest : public QObject {
         std::array<QRadioButton*, 2> answers;
         QLineEdit* remaining;
         QLineEdit* score;
-        QListWidget* hint;
         QPushButton* newGame;
         QLabel* hintSpot;
         std::array<QLabel*, 3> otherLabels;
@@ -119,13 +118,14 @@ class RandomPlayTest : public QObject {
                 {child<QRadioButton>(form, "Option1_0"), child<QRadioButton>(form, "Option1_1")},
                 child<QLineEdit>(form, "Text2_0"),
                 child<QLineEdit>(form, "Text2_1"),
-                child<QListWidget>(form, "List1_5"),
                 child<QPushButton>(form, "Command1_2"),
                 child<QLabel>(form, "Label1_3"),
                 {child<QLabel>(form, "Label1_0"), child<QLabel>(form, "Label1_1"),
                  child<QLabel>(form, "Label1_2")},
                 child<QTimer>(form, "Timer1")};
     }
+
+    static QListWidget* hintList(const Window& w) { return child<QListWidget>(w.form, "List1_5"); }
 
     // Empty when the window shows what the model says; otherwise what differs.
     static QString differences(const Window& w, const Model& m) {
@@ -146,11 +146,15 @@ class RandomPlayTest : public QObject {
         expect("score box", w.score->text(), m.scoreText);
         expect("frame enabled", w.frame->isEnabled(), m.frameEnabled);
         expect("timer enabled", w.timer->isActive(), m.timerEnabled);
-        expect("hint visible", w.hint->isVisible(), m.hintVisible);
-        expect("hint entries", w.hint->count(), 20);
-        for (int p = 0; p < std::min(w.hint->count(), 20); ++p)
-            expect("hint entry", w.hint->item(p)->text(), QString::number(m.keyAt(p)));
-        expect("highlighted row", w.hint->currentRow(), m.highlighted);
+        // The list may not exist before it is first revealed; its entries show only after that.
+        QListWidget* hint = hintList(w);
+        expect("hint visible", hint && hint->isVisible(), m.hintVisible);
+        if (hint && m.hintVisible) {
+            expect("hint entries", hint->count(), 20);
+            for (int p = 0; p < std::min(hint->count(), 20); ++p)
+                expect("hint entry", hint->item(p)->text(), QString::number(m.keyAt(p)));
+            expect("highlighted row", hint->currentRow(), m.highlighted);
+        }
         return out.join(QStringLiteral("; "));
     }
 
@@ -193,11 +197,12 @@ class RandomPlayTest : public QObject {
             case Event::HintEntry: {
                 if (!model.hintVisible)
                     break;
+                QListWidget* hint = hintList(w);
                 const QPoint at(
-                    w.hint->viewport()->width() / 2,
-                    static_cast<int>(pick() % static_cast<unsigned>(w.hint->viewport()->height())));
-                const int row = w.hint->row(w.hint->itemAt(at));
-                click(w.hint->viewport(), at);
+                    hint->viewport()->width() / 2,
+                    static_cast<int>(pick() % static_cast<unsigned>(hint->viewport()->height())));
+                const int row = hint->row(hint->itemAt(at));
+                click(hint->viewport(), at);
                 // A disabled frame disables the list inside it as well.
                 if (row >= 0 && model.frameEnabled)
                     model.highlighted = row;
