@@ -229,10 +229,10 @@ private slots:
         constexpr int kSequences = 2000;
         constexpr int kEvents = 200;
         int shard = 0, shards = 1;
-        const QStringList spec = qEnvironmentVariable("RANDOM_PLAY_SHARD").split(u'/');
-        if (spec.size() == 2) {
-            shard = spec[0].toInt();
-            shards = std::max(1, spec[1].toInt());
+        const QStringList parts = qEnvironmentVariable("RANDOM_PLAY_SHARD").split(u'/');
+        if (parts.size() == 2) {
+            shard = parts[0].toInt();
+            shards = std::max(1, parts[1].toInt());
         }
         const int first = kSequences * shard / shards, last = kSequences * (shard + 1) / shards;
         QElapsedTimer clock;
