@@ -26,3 +26,12 @@ TextList bankList(ListId id) {
     }
     return TextList(std::move(entries));
 }
+
+std::array<TextList, 6> initialLists() {
+    return {bankList(ListId::Question),
+            bankList(ListId::Answer0),
+            bankList(ListId::Answer1),
+            bankList(ListId::Key),
+            TextList(),
+            TextList()};
+}

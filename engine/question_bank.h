@@ -43,3 +43,6 @@ inline constexpr std::array<BankRow, kBankRows> kQuestionBank{{
 
 // The initial entries of one of the four bank lists; id is Question, Answer0, Answer1 or Key.
 TextList bankList(ListId id);
+
+// List1(0) ... List1(5) as a new window has them: the bank filled, order and hint lists empty.
+std::array<TextList, 6> initialLists();

@@ -3,12 +3,7 @@
 #include <QStringList>
 
 #include "layout_table.h"
-
-namespace {
-QString qText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-} // namespace
+#include "qt_text.h"
 
 QFont gameFont() {
     QFont font(qText(layout::kFontFamily), layout::kFontPointSize);

@@ -14,16 +14,13 @@
 #include "game_font.h"
 #include "icons/tarvelin_32.xpm"
 #include "layout_table.h"
+#include "qt_text.h"
 #include "question_bank.h"
 #include "question_frame.h"
 #include "rules_box.h"
 #include "rules_text.h"
 
 namespace {
-
-QString qText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QColor fromBgr(std::uint32_t bgr) {
     return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
@@ -46,13 +43,7 @@ QString controlName(const layout::Control& control) {
 } // namespace
 
 QuizForm::QuizForm(Clock clock, QWidget* parent)
-    : QWidget(parent), lists_{bankList(ListId::Question),
-                              bankList(ListId::Answer0),
-                              bankList(ListId::Answer1),
-                              bankList(ListId::Key),
-                              TextList(),
-                              TextList()},
-      clock_(std::move(clock)), state_(*this) {
+    : QWidget(parent), lists_(initialLists()), clock_(std::move(clock)), state_(*this) {
     buildControls();
     Form_Load();
 }

@@ -2,13 +2,7 @@
 
 #include "question_bank.h"
 
-RecordingControls::RecordingControls()
-    : lists{bankList(ListId::Question),
-            bankList(ListId::Answer0),
-            bankList(ListId::Answer1),
-            bankList(ListId::Key),
-            TextList(),
-            TextList()} {}
+RecordingControls::RecordingControls() : lists(initialLists()) {}
 
 void RecordingControls::listClear(ListId id) {
     list(id).clear();
