@@ -42,6 +42,9 @@ struct PickCase {
     std::int16_t index;
     int score;
 };
+void PrintTo(const PickCase& c, std::ostream* out) {
+    *out << "button " << c.index;
+}
 
 class AnswerOnRowZero : public GameFixture, public testing::WithParamInterface<PickCase> {};
 

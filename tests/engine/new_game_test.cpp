@@ -7,6 +7,9 @@ struct PriorState {
     int scoringPicks;
     int ticks;
 };
+void PrintTo(const PriorState& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class NewGameFrom : public GameFixture, public testing::WithParamInterface<PriorState> {};
 

@@ -6,6 +6,9 @@ struct ReadCase {
     const char* text;
     double value;
 };
+void PrintTo(const ReadCase& c, std::ostream* out) {
+    *out << '"' << c.text << '"';
+}
 
 class ReadNumber : public testing::TestWithParam<ReadCase> {};
 
@@ -22,6 +25,9 @@ struct RoundCase {
     double value;
     int index;
 };
+void PrintTo(const RoundCase& c, std::ostream* out) {
+    *out << c.value;
+}
 
 class RoundToIndex : public testing::TestWithParam<RoundCase> {};
 

@@ -29,6 +29,9 @@ struct ShuffleCase {
     std::vector<float> draws;
     std::vector<std::string> order;
 };
+void PrintTo(const ShuffleCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ShuffleWithFixedDraws : public testing::TestWithParam<ShuffleCase> {};
 
