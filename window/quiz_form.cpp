@@ -88,11 +88,11 @@ QWidget* QuizForm::createControl(const layout::Control& control) {
         return Label1_.at(index) = label;
     }
     case layout::Kind::CommandButton: {
-        Command1_ = new ColourButton(qText(control.text), container);
+        auto* button = new ColourButton(qText(control.text), container);
         const auto buttonIndex = static_cast<std::int16_t>(control.index);
-        connect(Command1_, &QPushButton::clicked, this,
+        connect(button, &QPushButton::clicked, this,
                 [this, buttonIndex] { Command1_Click(buttonIndex); });
-        return Command1_;
+        return button;
     }
     case layout::Kind::TextBox: {
         auto* box = new QLineEdit(qText(control.text), container);
@@ -123,7 +123,7 @@ QWidget* QuizForm::createControl(const layout::Control& control) {
         rules.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         if (rules.endsWith(u'\n'))
             rules.chop(1);
-        return Text1_ = new RulesBox(rules, container);
+        return new RulesBox(rules, container);
     }
     }
     return nullptr;

@@ -19,9 +19,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPushButton;
 class QRadioButton;
-class RulesBox;
 
 // The one window of the game. It owns every control and the game state, offers the
 // controls to the game logic, and routes window events to the handlers below.
@@ -72,14 +70,13 @@ private:
 
     std::array<TextList, 6> lists_;                  // List1(0) ... List1(5), by ListId
     std::vector<std::pair<int, QWidget*>> tabOrder_; // focusable controls by tab index
+    // Controls the game changes or identifies after building; the rest are only children.
     std::array<QLabel*, 4> Label1_{};
-    QPushButton* Command1_ = nullptr; // the array's only member, index 2
     std::array<QLineEdit*, 2> Text2_{};
     QGroupBox* Frame1_ = nullptr;
     std::array<QRadioButton*, 2> Option1_{};
     QListWidget* hintView_ = nullptr; // shows List1(5); built when first revealed
-    RulesBox* Text1_ = nullptr;
-    QTimer Timer1_{this}; // a child, so it can be found by name like the other controls
+    QTimer Timer1_{this};             // a child, so it can be found by name like the other controls
 
     Clock clock_;
     UniformRandom random_;

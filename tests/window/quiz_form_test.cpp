@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "application_setup.h"
+#include "qt_text.h"
 #include "question_bank.h"
 #include "quiz_form.h"
 
@@ -64,6 +65,15 @@ private:
     QString frameTitle() const { return get<QGroupBox>("Frame1")->title(); }
     QString scoreBox() const { return get<QLineEdit>("Text2_1")->text(); }
     QString remainingBox() const { return get<QLineEdit>("Text2_0")->text(); }
+    // The bank row whose question the frame shows.
+    const BankRow& shownRow() const {
+        const auto row =
+            std::find_if(kQuestionBank.begin(), kQuestionBank.end(),
+                         [&](const BankRow& r) { return qText(r.question) == frameTitle(); });
+        if (row == kQuestionBank.end())
+            qFatal("the frame shows no bank question");
+        return *row;
+    }
     QTimer* timer() const { return form->findChild<QTimer*>(QStringLiteral("Timer1")); }
     // The answer a player reads off the revealed hint list: "0" the upper button, "1" the lower.
     QRadioButton* scoringButton() {
@@ -163,15 +173,8 @@ private slots:
         QVERIFY(get<QLineEdit>("Text2_0")->isReadOnly());
         QVERIFY(!timer()->isActive());
         QVERIFY(get("Frame1")->isEnabled());
-        const auto row =
-            std::find_if(kQuestionBank.begin(), kQuestionBank.end(), [&](const BankRow& r) {
-                return QString::fromUtf8(r.question.data(), r.question.size()) == frameTitle();
-            });
-        QVERIFY(row != kQuestionBank.end());
-        QCOMPARE(get<QRadioButton>("Option1_0")->text(),
-                 QString::fromUtf8(row->answer0.data(), row->answer0.size()));
-        QCOMPARE(get<QRadioButton>("Option1_1")->text(),
-                 QString::fromUtf8(row->answer1.data(), row->answer1.size()));
+        QCOMPARE(get<QRadioButton>("Option1_0")->text(), qText(shownRow().answer0));
+        QCOMPARE(get<QRadioButton>("Option1_1")->text(), qText(shownRow().answer1));
     }
 
     void hintSpotRevealsTheKeysAndTheHighlightedOneAlwaysScores() {
@@ -181,12 +184,7 @@ private slots:
         for (int p = 0; p < hint()->count(); ++p)
             QVERIFY(hint()->item(p)->text() == u"0" || hint()->item(p)->text() == u"1");
         QCOMPARE(hint()->currentRow(), 0);
-        const auto row =
-            std::find_if(kQuestionBank.begin(), kQuestionBank.end(), [&](const BankRow& r) {
-                return QString::fromUtf8(r.question.data(), r.question.size()) == frameTitle();
-            });
-        QCOMPARE(hint()->currentItem()->text(),
-                 QString::fromUtf8(row->key.data(), row->key.size()));
+        QCOMPARE(hint()->currentItem()->text(), qText(shownRow().key));
         for (int i = 1; i <= 25; ++i) {
             click(scoringButton());
             QCOMPARE(scoreBox(), QString::number(i));

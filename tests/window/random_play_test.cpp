@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "application_setup.h"
+#include "qt_text.h"
 #include "question_bank.h"
 #include "quiz_form.h"
 #include "uniform_random.h"
@@ -79,10 +80,6 @@ struct Model {
             timerEnabled = frameEnabled = false;
     }
 };
-
-QString qText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 void click(QWidget* widget, QPoint at) {
     QTest::mouseClick(widget, Qt::LeftButton, {}, at);
