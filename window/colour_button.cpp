@@ -4,7 +4,10 @@
 #include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
 
-ColourButton::ColourButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
+ColourButton::ColourButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
+    // Enter presses it as Space does; outside a dialog only an auto-default button takes Enter.
+    setAutoDefault(true);
+}
 
 void ColourButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -16,8 +19,7 @@ void ColourButton::paintEvent(QPaintEvent*) {
     painter.drawText(textArea, Qt::AlignCenter | Qt::TextShowMnemonic, text());
     QStyleOptionFocusRect focus;
     focus.initFrom(this);
-    // Like the style's own buttons: the focus frame shows once the keyboard has moved focus.
-    if (focus.state & QStyle::State_HasFocus && focus.state & QStyle::State_KeyboardFocusChange) {
+    if (focus.state & QStyle::State_HasFocus) {
         focus.rect = rect().adjusted(4, 4, -4, -4);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }

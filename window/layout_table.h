@@ -25,6 +25,18 @@ inline constexpr std::string_view kFallbackFontFamily = "Liberation Serif";
 inline constexpr int kFontPointSize = 12;
 inline constexpr int kTimerIntervalMs = 1000;
 
+// Colours the window draws with besides the backgrounds below, fixed like them so that the
+// desktop's palette changes nothing. Contrast on the window's backgrounds (pastel pink the
+// lowest): text at least 10:1, the focus mark at least 5:1 (on the red button), disabled text
+// at least 3.4:1.
+struct Colour {
+    static constexpr std::uint32_t kText = 0x00000000;
+    static constexpr std::uint32_t kFocusMark = 0x00000000;
+    static constexpr std::uint32_t kDisabledText = 0x00555555;
+    static constexpr std::uint32_t kHighlight = 0x00874A20;
+    static constexpr std::uint32_t kDisabledHighlight = 0x006E6E6E;
+};
+
 enum class Kind { Label, CommandButton, TextBox, Frame, OptionButton, ListBox, RulesBox };
 enum class Container { Window, Frame1 };
 

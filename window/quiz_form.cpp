@@ -3,29 +3,31 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <algorithm>
 
+#include "announcer.h"
 #include "answer_button.h"
 #include "colour_button.h"
 #include "game_font.h"
+#include "game_palette.h"
+#include "hint_view.h"
 #include "icons/tarvelin_32.xpm"
 #include "layout_table.h"
 #include "qt_text.h"
 #include "question_bank.h"
 #include "question_frame.h"
-#include "rules_box.h"
 #include "rules_text.h"
+#include "spoken_texts.h"
 
 namespace {
 
-QColor fromBgr(std::uint32_t bgr) {
-    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
-                  static_cast<int>((bgr >> 16) & 0xFF));
-}
+constexpr int kSecondsBox = 0;
+constexpr int kScoreBox = 1;
 
 // Fills the widget's own background role (Window for labels, Button for buttons).
 void paintBackground(QWidget* widget, std::uint32_t bgr) {
@@ -38,6 +40,22 @@ void paintBackground(QWidget* widget, std::uint32_t bgr) {
 QString controlName(const layout::Control& control) {
     return control.index < 0 ? qText(control.name)
                              : qText(control.name) + u'_' + QString::number(control.index);
+}
+
+QPlainTextEdit* makeRulesBox(QWidget* container) {
+    QString rules = qText(kRulesText);
+    rules.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (rules.endsWith(u'\n'))
+        rules.chop(1);
+    auto* box = new QPlainTextEdit(rules, container);
+    box->setReadOnly(true);
+    // Read-only text still takes a caret, so the keyboard can select and copy and a screen
+    // reader can read it line by line.
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box->setTabChangesFocus(true);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return box;
 }
 
 } // namespace
@@ -56,28 +74,33 @@ void QuizForm::buildControls() {
     // every image-format plugin first.
     setWindowIcon(QPixmap(tarvelin_32_xpm));
     setFixedSize(layout::toPixels(layout::kClientWidth), layout::toPixels(layout::kClientHeight));
+    setPalette(gamePalette());
     paintBackground(this, layout::kWindowColour);
     setFont(gameFont());
 
     for (const layout::Control& control : layout::kControls) {
-        // The hint list is built the first time it is shown: many games never show it, and
-        // a list view costs as much start-up memory as the rest of the controls together.
+        // The hint list is built the first time it is shown: many games never show it.
         if (control.kind != layout::Kind::ListBox)
             placeControl(createControl(control), control);
     }
     // The rules box comes first in tab order, so it has the focus when the window opens.
     tabOrder_.front().second->setFocus();
+    announcer_ = new Announcer(this);
 
-    Timer1_.setObjectName(QStringLiteral("Timer1"));
-    Timer1_.setInterval(layout::kTimerIntervalMs);
+    // The seconds left and the score, spoken on request wherever the focus is.
+    auto* status = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    connect(status, &QShortcut::activated, this, &QuizForm::announceStatus);
+
+    countdown_.setObjectName(QStringLiteral("Timer1"));
+    countdown_.setInterval(layout::kTimerIntervalMs);
     // A coarse timer may fire up to 5% early or late; a game must last 60 s of wall time.
-    Timer1_.setTimerType(Qt::PreciseTimer);
-    connect(&Timer1_, &QTimer::timeout, this, &QuizForm::Timer1_Timer);
+    countdown_.setTimerType(Qt::PreciseTimer);
+    connect(&countdown_, &QTimer::timeout, this, &QuizForm::Timer1_Timer);
 }
 
 QWidget* QuizForm::createControl(const layout::Control& control) {
     QWidget* container = control.container == layout::Container::Frame1
-                             ? static_cast<QWidget*>(Frame1_)
+                             ? static_cast<QWidget*>(questionFrame_)
                              : static_cast<QWidget*>(this);
     const auto index = static_cast<size_t>(std::max(control.index, 0));
     switch (control.kind) {
@@ -85,46 +108,45 @@ QWidget* QuizForm::createControl(const layout::Control& control) {
         auto* label = new QLabel(qText(control.text), container);
         label->setAlignment(Qt::AlignCenter);
         label->installEventFilter(this);
-        return Label1_.at(index) = label;
+        labels_.at(index) = label;
+        return label;
     }
     case layout::Kind::CommandButton: {
-        auto* button = new ColourButton(qText(control.text), container);
+        newGameButton_ = new ColourButton(qText(control.text), container);
         const auto buttonIndex = static_cast<std::int16_t>(control.index);
-        connect(button, &QPushButton::clicked, this,
+        connect(newGameButton_, &QPushButton::clicked, this,
                 [this, buttonIndex] { Command1_Click(buttonIndex); });
-        return button;
+        return newGameButton_;
     }
     case layout::Kind::TextBox: {
         auto* box = new QLineEdit(qText(control.text), container);
         box->setAlignment(Qt::AlignCenter);
         box->setReadOnly(true);
-        return Text2_.at(index) = box;
+        numberBoxes_.at(index) = box;
+        return box;
     }
     case layout::Kind::Frame:
-        return Frame1_ = new QuestionFrame(container);
+        questionFrame_ = new QuestionFrame(container);
+        return questionFrame_;
     case layout::Kind::OptionButton: {
         auto* button = new AnswerButton(container);
         const auto buttonIndex = static_cast<std::int16_t>(control.index);
         connect(button, &QRadioButton::clicked, this,
                 [this, buttonIndex] { Option1_Click(buttonIndex); });
-        return Option1_.at(index) = button;
+        answers_.at(index) = button;
+        return button;
     }
     case layout::Kind::ListBox: {
-        hintView_ = new QListWidget(container);
-        const TextList& hint = lists_[static_cast<size_t>(ListId::Hint)];
+        hintView_ = new HintView(container);
+        const TextList& hint = list(ListId::Hint);
         for (const std::string& entry : hint.entries())
             hintView_->addItem(qText(entry));
         if (hint.selected())
-            hintView_->setCurrentRow(*hint.selected());
+            hintView_->highlight(*hint.selected());
         return hintView_;
     }
-    case layout::Kind::RulesBox: {
-        QString rules = qText(kRulesText);
-        rules.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        if (rules.endsWith(u'\n'))
-            rules.chop(1);
-        return new RulesBox(rules, container);
-    }
+    case layout::Kind::RulesBox:
+        return makeRulesBox(container);
     }
     return nullptr;
 }
@@ -161,27 +183,58 @@ void QuizForm::showHintList() {
 void QuizForm::Form_Load() {
     state_.Form_Load();
 }
+
 void QuizForm::Command1_Click(std::int16_t index) {
     state_.Command1_Click(index);
+    if (index == 2)
+        announcer_->say(spoken::newGame(questionOnScreen()));
 }
+
 void QuizForm::Label1_Click(std::int16_t index) {
     state_.Label1_Click(index);
 }
+
 void QuizForm::Option1_Click(std::int16_t index) {
+    if (index != 0 && index != 1)
+        return;
+    const auto scoreBefore = state_.Score;
     state_.Option1_Click(index);
+    const QString score = numberBoxes_[kScoreBox]->text();
+    if (!questionFrame_->isEnabled()) // the streak limit ends the game
+        announcer_->say(spoken::gameOver(score));
+    else
+        announcer_->say(spoken::afterAnswer(state_.Score > scoreBefore, score, questionOnScreen()));
 }
+
 void QuizForm::Timer1_Timer() {
     state_.Timer1_Timer();
+    const int left = QuizFormState::kGameSeconds - state_.ElapsedSeconds;
+    if (left == 0)
+        announcer_->say(spoken::gameOver(numberBoxes_[kScoreBox]->text()));
+    else if (spoken::saysSecondsAt(left))
+        announcer_->say(spoken::secondsLeft(left));
+}
+
+QString QuizForm::questionOnScreen() const {
+    return spoken::question(questionFrame_->title(), answers_[0]->text(), answers_[1]->text());
+}
+
+void QuizForm::announceStatus() {
+    const spoken::Phase phase = !questionFrame_->isEnabled() ? spoken::Phase::Over
+                                : countdown_.isActive()      ? spoken::Phase::Running
+                                                             : spoken::Phase::Waiting;
+    const int left = QuizFormState::kGameSeconds - state_.ElapsedSeconds;
+    announcer_->say(spoken::status(phase, left, numberBoxes_[kScoreBox]->text()));
 }
 
 // A label is clicked when the left button is released over the label it was pressed on.
 bool QuizForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        const auto found = std::find(Label1_.begin(), Label1_.end(), watched);
-        if (found != Label1_.end() && mouse->button() == Qt::LeftButton &&
+        const auto found = std::find(labels_.begin(), labels_.end(), watched);
+        if (found != labels_.end() && mouse->button() == Qt::LeftButton &&
             (*found)->rect().contains(mouse->position().toPoint()))
-            Label1_Click(static_cast<std::int16_t>(found - Label1_.begin()));
+            Label1_Click(static_cast<std::int16_t>(found - labels_.begin()));
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -224,7 +277,7 @@ int QuizForm::listCount(ListId id) const {
 void QuizForm::listSelect(ListId id, int i) {
     list(id).select(i);
     if (mirrored(id))
-        hintView_->setCurrentRow(i);
+        hintView_->highlight(i);
 }
 
 // Only the hint list is ever shown, and never hidden again.
@@ -236,38 +289,42 @@ void QuizForm::listSetVisible(ListId id, bool visible) {
 void QuizForm::setCaption(CaptionId id, std::string_view text) {
     switch (id) {
     case CaptionId::Frame1:
-        Frame1_->setTitle(qText(text));
+        questionFrame_->setTitle(qText(text));
         break;
     case CaptionId::Option1_0:
-        Option1_[0]->setText(qText(text));
+        answers_[0]->setText(qText(text));
         break;
     case CaptionId::Option1_1:
-        Option1_[1]->setText(qText(text));
+        answers_[1]->setText(qText(text));
         break;
     }
 }
 
 void QuizForm::setText2(int index, std::string_view text) {
-    Text2_.at(static_cast<size_t>(index))->setText(qText(text));
+    numberBoxes_.at(static_cast<size_t>(index))->setText(qText(text));
 }
 
 void QuizForm::setText2ReadOnly(int index, bool readOnly) {
-    Text2_.at(static_cast<size_t>(index))->setReadOnly(readOnly);
+    numberBoxes_.at(static_cast<size_t>(index))->setReadOnly(readOnly);
 }
 
 void QuizForm::setOption1Unselected(int index) {
-    Option1_.at(static_cast<size_t>(index))->setChecked(false);
+    answers_.at(static_cast<size_t>(index))->setChecked(false);
 }
 
 void QuizForm::setFrame1Enabled(bool enabled) {
-    Frame1_->setEnabled(enabled);
+    // When answering stops, the new-game button takes the focus before the answers lose it,
+    // so one key starts the next game and the focus is never left nowhere.
+    if (!enabled)
+        newGameButton_->setFocus();
+    questionFrame_->setEnabled(enabled);
 }
 
 void QuizForm::setTimer1Enabled(bool enabled) {
     if (!enabled)
-        Timer1_.stop();
-    else if (!Timer1_.isActive()) // restarting would let quick losing picks freeze the clock
-        Timer1_.start();
+        countdown_.stop();
+    else if (!countdown_.isActive()) // restarting would let quick losing picks freeze the clock
+        countdown_.start();
 }
 
 float QuizForm::nextRandom() {

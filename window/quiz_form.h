@@ -15,15 +15,18 @@
 #include "text_list.h"
 #include "uniform_random.h"
 
+class Announcer;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class HintView;
+class QPushButton;
 class QRadioButton;
 
 // The one window of the game. It owns every control and the game state, offers the
-// controls to the game logic, and routes window events to the handlers below.
-// Controls carry object names such as "Label1_3", "Option1_0" and "Frame1".
+// controls to the game logic, routes window events to the handlers below, and tells a
+// screen reader what each event changed. Controls carry object names such as "Label1_3",
+// "Option1_0" and "Frame1".
 class QuizForm : public QWidget, private QuizControls {
     Q_OBJECT
 
@@ -51,6 +54,8 @@ private:
     TextList& list(ListId id);
     bool mirrored(ListId id) const;
     void Form_Load();
+    QString questionOnScreen() const;
+    void announceStatus();
 
     void listClear(ListId id) override;
     void listAppend(ListId id, std::string_view text) override;
@@ -68,15 +73,17 @@ private:
     float nextRandom() override;
     void seedRandomFromClock() override;
 
-    std::array<TextList, 6> lists_;                  // List1(0) ... List1(5), by ListId
+    std::array<TextList, 6> lists_;                  // by ListId
     std::vector<std::pair<int, QWidget*>> tabOrder_; // focusable controls by tab index
     // Controls the game changes or identifies after building; the rest are only children.
-    std::array<QLabel*, 4> Label1_{};
-    std::array<QLineEdit*, 2> Text2_{};
-    QGroupBox* Frame1_ = nullptr;
-    std::array<QRadioButton*, 2> Option1_{};
-    QListWidget* hintView_ = nullptr; // shows List1(5); built when first revealed
-    QTimer Timer1_{this};             // a child, so it can be found by name like the other controls
+    std::array<QLabel*, 4> labels_{};         // by label index; the hint spot is 3
+    std::array<QLineEdit*, 2> numberBoxes_{}; // seconds left, score
+    QPushButton* newGameButton_ = nullptr;
+    QGroupBox* questionFrame_ = nullptr;
+    std::array<QRadioButton*, 2> answers_{}; // upper, lower
+    HintView* hintView_ = nullptr;           // shows the hint list; built when first revealed
+    Announcer* announcer_ = nullptr;
+    QTimer countdown_{this}; // a child, so it can be found by name like the other controls
 
     Clock clock_;
     UniformRandom random_;

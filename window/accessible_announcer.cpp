@@ -1,0 +1,12 @@
+#include "accessible_announcer.h"
+
+#include "announcer.h"
+
+AccessibleAnnouncer::AccessibleAnnouncer(QWidget* announcer)
+    : QAccessibleWidget(announcer, QAccessible::Notification) {}
+
+QString AccessibleAnnouncer::text(QAccessible::Text t) const {
+    if (t == QAccessible::Name)
+        return static_cast<Announcer*>(widget())->message();
+    return QAccessibleWidget::text(t);
+}

@@ -1,0 +1,46 @@
+#include "accessible_answer_button.h"
+
+#include <QAbstractButton>
+
+AccessibleAnswerButton::AccessibleAnswerButton(QWidget* button)
+    : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+QAbstractButton* AccessibleAnswerButton::button() const {
+    return static_cast<QAbstractButton*>(widget());
+}
+
+QString AccessibleAnswerButton::text(QAccessible::Text t) const {
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+        return button()->text();
+    return QAccessibleWidget::text(t);
+}
+
+QAccessible::State AccessibleAnswerButton::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.checkable = true;
+    state.checked = button()->isChecked();
+    return state;
+}
+
+// Press comes first: it is the default action that screen readers and switch access invoke.
+QStringList AccessibleAnswerButton::actionNames() const {
+    QStringList names;
+    if (widget()->isEnabled())
+        names << pressAction() << toggleAction();
+    return names + QAccessibleWidget::actionNames();
+}
+
+void AccessibleAnswerButton::doAction(const QString& actionName) {
+    if (actionName == pressAction() || actionName == toggleAction()) {
+        if (widget()->isEnabled())
+            button()->click();
+        return;
+    }
+    QAccessibleWidget::doAction(actionName);
+}
+
+QStringList AccessibleAnswerButton::keyBindingsForAction(const QString& actionName) const {
+    if (actionName == pressAction())
+        return {QStringLiteral("Space")};
+    return QAccessibleWidget::keyBindingsForAction(actionName);
+}

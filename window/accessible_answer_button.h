@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+class QAbstractButton;
+
+// How an answer button looks to assistive technology: an option button named by its answer,
+// never selected, whose press or toggle action answers exactly as one click does.
+class AccessibleAnswerButton : public QAccessibleWidget {
+public:
+    explicit AccessibleAnswerButton(QWidget* button);
+
+    QString text(QAccessible::Text t) const override;
+    QAccessible::State state() const override;
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+    QStringList keyBindingsForAction(const QString& actionName) const override;
+
+private:
+    QAbstractButton* button() const;
+};

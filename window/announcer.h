@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+// Speaks short messages through the screen reader without moving focus. It is an invisible
+// child of the window that assistive technology sees as a notification; each say() reports it
+// shown again, which screen readers speak at once (also a message identical to the last).
+class Announcer : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Announcer(QWidget* parent);
+
+    // Say it last, after the controls have changed: a later change would cut the message off.
+    void say(const QString& message);
+    QString message() const { return message_; }
+
+signals:
+    void said(const QString& message);
+
+private:
+    QString message_;
+};
