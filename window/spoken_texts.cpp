@@ -15,8 +15,8 @@ QString question(const QString& question, const QString& answer0, const QString&
 }
 
 QString afterAnswer(bool scored, const QString& score, const QString& nextQuestion) {
-    const QString verdict = scored ? QStringLiteral("Точка!")
-                                   : QStringLiteral("Верен отговор: резултатът се нулира.");
+    const QString verdict =
+        scored ? QStringLiteral("Точка!") : QStringLiteral("Верен отговор: резултатът се нулира.");
     return verdict + u' ' + scorePart(score) + u' ' + nextQuestion;
 }
 

@@ -4,19 +4,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 
 #include <memory>
 
-#include "application_setup.h"
+#include "hint_view.h"
 #include "qt_text.h"
 #include "question_bank.h"
 #include "quiz_form.h"
+#include "window_test_main.h"
 
 namespace {
 
@@ -27,8 +28,8 @@ QString shownText(QWidget* widget) {
         return button->text();
     if (auto* box = qobject_cast<QLineEdit*>(widget))
         return box->text();
-    if (auto* rules = qobject_cast<QScrollArea*>(widget))
-        return qobject_cast<QLabel*>(rules->widget())->text();
+    if (auto* rules = qobject_cast<QPlainTextEdit*>(widget))
+        return rules->toPlainText();
     if (auto* frame = qobject_cast<QGroupBox*>(widget))
         return frame->title();
     return {};
@@ -57,11 +58,12 @@ private:
         return widget;
     }
     // The hint list, or null while it has never been shown.
-    QListWidget* hint() const { return form->findChild<QListWidget*>(QStringLiteral("List1_5")); }
-    QListWidget* revealHint() {
+    HintView* hint() const { return form->findChild<HintView*>(QStringLiteral("List1_5")); }
+    HintView* revealHint() {
         click(get("Label1_3"));
         return hint();
     }
+    int highlighted() const { return hint()->highlightedRow(); }
     QString frameTitle() const { return get<QGroupBox>("Frame1")->title(); }
     QString scoreBox() const { return get<QLineEdit>("Text2_1")->text(); }
     QString remainingBox() const { return get<QLineEdit>("Text2_0")->text(); }
@@ -75,14 +77,17 @@ private:
         return *row;
     }
     QTimer* timer() const { return form->findChild<QTimer*>(QStringLiteral("Timer1")); }
-    // The answer a player reads off the revealed hint list: "0" the upper button, "1" the lower.
-    QRadioButton* scoringButton() {
-        return get<QRadioButton>(revealHint()->currentItem()->text() == u'0' ? "Option1_0"
-                                                                             : "Option1_1");
+    // The answer that the bank's key names for the question on screen, and the other one.
+    QRadioButton* scoringButton() const {
+        return get<QRadioButton>(shownRow().key == "0" ? "Option1_0" : "Option1_1");
     }
-    QRadioButton* losingButton() {
-        return get<QRadioButton>(revealHint()->currentItem()->text() == u'0' ? "Option1_1"
-                                                                             : "Option1_0");
+    QRadioButton* losingButton() const {
+        return get<QRadioButton>(shownRow().key == "0" ? "Option1_1" : "Option1_0");
+    }
+    // The answer a player reads off the revealed hint list: "0" the upper button, "1" the lower.
+    QRadioButton* buttonTheHintNames() const {
+        return get<QRadioButton>(hint()->item(highlighted())->text() == u'0' ? "Option1_0"
+                                                                             : "Option1_1");
     }
     void tick(int times) {
         for (int i = 0; i < times; ++i)
@@ -183,32 +188,33 @@ private slots:
         QCOMPARE(hint()->count(), 20);
         for (int p = 0; p < hint()->count(); ++p)
             QVERIFY(hint()->item(p)->text() == u"0" || hint()->item(p)->text() == u"1");
-        QCOMPARE(hint()->currentRow(), 0);
-        QCOMPARE(hint()->currentItem()->text(), qText(shownRow().key));
+        QCOMPARE(highlighted(), 0);
+        QCOMPARE(hint()->item(highlighted())->text(), qText(shownRow().key));
         for (int i = 1; i <= 25; ++i) {
-            click(scoringButton());
+            click(buttonTheHintNames());
             QCOMPARE(scoreBox(), QString::number(i));
-            QCOMPARE(hint()->currentRow(), i % 20);
+            QCOMPARE(highlighted(), i % 20);
         }
         click(get("Label1_3"));
         QVERIFY(hint()->isVisible());
     }
 
     void losingClickWipesTheScoreAndAsksTheFirstQuestionAgain() {
+        revealHint();
         const QString first = frameTitle();
         click(scoringButton());
         click(scoringButton());
         QCOMPARE(scoreBox(), QStringLiteral("2"));
-        QVERIFY(frameTitle() != first || hint()->currentRow() == 2);
+        QVERIFY(frameTitle() != first || highlighted() == 2);
         click(losingButton());
         QCOMPARE(scoreBox(), QStringLiteral("0"));
         QCOMPARE(frameTitle(), first);
-        QCOMPARE(hint()->currentRow(), 0);
+        QCOMPARE(highlighted(), 0);
         QVERIFY(timer()->isActive());
     }
 
     void rulesBoxScrollsAndRefusesTyping() {
-        auto* rules = get<QScrollArea>("Text1_0");
+        auto* rules = get<QPlainTextEdit>("Text1_0");
         const QString before = shownText(rules);
         QVERIFY(before.startsWith(QStringLiteral("Денят на шегата")));
         QVERIFY(!before.contains(u'\r'));
@@ -255,6 +261,7 @@ private slots:
     }
 
     void newGameInTheMiddleOfACountdownStopsItAtOnce() {
+        revealHint();
         click(scoringButton());
         tick(5);
         QCOMPARE(remainingBox(), QStringLiteral("55"));
@@ -265,7 +272,7 @@ private slots:
         QVERIFY(get("Frame1")->isEnabled());
         QVERIFY(hint()->isVisible());
         QCOMPARE(hint()->count(), 20);
-        QCOMPARE(hint()->currentRow(), 0);
+        QCOMPARE(highlighted(), 0);
         click(scoringButton());
         QCOMPARE(scoreBox(), QStringLiteral("1"));
         tick(1);
@@ -299,6 +306,7 @@ private slots:
     }
 
     void clickingAHintEntryOnlyMovesItsHighlight() {
+        revealHint();
         click(scoringButton());
         click(scoringButton());
         QRadioButton* scoring = scoringButton();
@@ -306,12 +314,12 @@ private slots:
         QListWidget* list = hint();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(0)).center());
-        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(highlighted(), 0);
         QCOMPARE(frameTitle(), title);
         QCOMPARE(scoreBox(), QStringLiteral("2"));
         click(scoring);
         QCOMPARE(scoreBox(), QStringLiteral("3"));
-        QCOMPARE(list->currentRow(), 3);
+        QCOMPARE(highlighted(), 3);
     }
 
     void theKeyboardAlonePlaysTheGame() {
@@ -380,11 +388,8 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    setUpApplication(application);
-    QuizFormTest test;
-    return QTest::qExec(&test, argc, argv);
+std::unique_ptr<QObject> makeWindowTest() {
+    return std::make_unique<QuizFormTest>();
 }
 
 #include "quiz_form_test.moc"

@@ -1,11 +1,11 @@
 // Drives the real window and a small reference model of the game side by side with seeded
 // random event sequences, and compares everything a player can see after every event.
 
+#include "hint_view.h"
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -13,15 +13,16 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "application_setup.h"
 #include "qt_text.h"
 #include "question_bank.h"
 #include "quiz_form.h"
 #include "uniform_random.h"
+#include "window_test_main.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ class RandomPlayTest : public QObject {
                 child<QTimer>(form, "Timer1")};
     }
 
-    static QListWidget* hintList(const Window& w) { return child<QListWidget>(w.form, "List1_5"); }
+    static HintView* hintList(const Window& w) { return child<HintView>(w.form, "List1_5"); }
 
     // Empty when the window shows what the model says; otherwise what differs.
     static QString differences(const Window& w, const Model& m) {
@@ -144,13 +145,13 @@ class RandomPlayTest : public QObject {
         expect("frame enabled", w.frame->isEnabled(), m.frameEnabled);
         expect("timer enabled", w.timer->isActive(), m.timerEnabled);
         // The list may not exist before it is first revealed; its entries show only after that.
-        QListWidget* hint = hintList(w);
+        HintView* hint = hintList(w);
         expect("hint visible", hint && hint->isVisible(), m.hintVisible);
         if (hint && m.hintVisible) {
             expect("hint entries", hint->count(), 20);
             for (int p = 0; p < std::min(hint->count(), 20); ++p)
                 expect("hint entry", hint->item(p)->text(), QString::number(m.keyAt(p)));
-            expect("highlighted row", hint->currentRow(), m.highlighted);
+            expect("highlighted row", hint->highlightedRow(), m.highlighted);
         }
         return out.join(QStringLiteral("; "));
     }
@@ -194,7 +195,7 @@ class RandomPlayTest : public QObject {
             case Event::HintEntry: {
                 if (!model.hintVisible)
                     break;
-                QListWidget* hint = hintList(w);
+                HintView* hint = hintList(w);
                 const QPoint at(
                     hint->viewport()->width() / 2,
                     static_cast<int>(pick() % static_cast<unsigned>(hint->viewport()->height())));
@@ -243,11 +244,8 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    setUpApplication(application);
-    RandomPlayTest test;
-    return QTest::qExec(&test, argc, argv);
+std::unique_ptr<QObject> makeWindowTest() {
+    return std::make_unique<RandomPlayTest>();
 }
 
 #include "random_play_test.moc"

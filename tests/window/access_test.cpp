@@ -1,0 +1,379 @@
+// Reading, hearing and reaching the game: what assistive technology is told, keyboard focus,
+// the rules box as a text box, and the same picture under any desktop palette.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+#include "announcer.h"
+#include "contrast.h"
+#include "hint_view.h"
+#include "qt_text.h"
+#include "question_bank.h"
+#include "quiz_form.h"
+#include "window_test_main.h"
+
+namespace {
+
+void click(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+QPalette darkPalette() {
+    QPalette dark(QColor(0x30, 0x30, 0x30), QColor(0x20, 0x20, 0x20));
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        dark.setColor(group, QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+        dark.setColor(group, QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+        dark.setColor(group, QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
+        dark.setColor(group, QPalette::Base, QColor(0x10, 0x10, 0x10));
+        dark.setColor(group, QPalette::Highlight, QColor(0xFF, 0xA0, 0x00));
+    }
+    return dark;
+}
+
+} // namespace
+
+class AccessTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QuizForm> form;
+    std::unique_ptr<QSignalSpy> spoken;
+
+    template <typename T = QWidget> T* get(const char* name) const {
+        T* widget = form->findChild<T*>(QString::fromLatin1(name));
+        if (!widget)
+            qFatal("no control named %s", name);
+        return widget;
+    }
+    const BankRow& shownRow() const {
+        const QString title = get<QGroupBox>("Frame1")->title();
+        for (const BankRow& row : kQuestionBank)
+            if (qText(row.question) == title)
+                return row;
+        qFatal("the frame shows no bank question");
+    }
+    QRadioButton* answer(bool scoring) const {
+        const bool upperScores = shownRow().key == "0";
+        return get<QRadioButton>(upperScores == scoring ? "Option1_0" : "Option1_1");
+    }
+    QString scoreBox() const { return get<QLineEdit>("Text2_1")->text(); }
+    QTimer* timer() const { return form->findChild<QTimer*>(QStringLiteral("Timer1")); }
+    void tick(int times) {
+        for (int i = 0; i < times; ++i)
+            form->Timer1_Timer();
+    }
+    QStringList saidSince(qsizetype from) const {
+        QStringList out;
+        for (qsizetype i = from; i < spoken->size(); ++i)
+            out << spoken->at(i).at(0).toString();
+        return out;
+    }
+    QString questionAsSpoken() const {
+        const BankRow& row = shownRow();
+        return qText(row.question) + u' ' + qText(row.answer0) + QStringLiteral(", или ") +
+               qText(row.answer1) + u'.';
+    }
+    void activate() {
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+private slots:
+    void init() {
+        form = std::make_unique<QuizForm>([] { return std::uint64_t{7}; });
+        spoken = std::make_unique<QSignalSpy>(form->findChild<Announcer*>(), &Announcer::said);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void cleanup() {
+        spoken.reset();
+        form.reset();
+        QApplication::setPalette(QPalette());
+    }
+
+    void answersAreOptionButtonsThatNeverStaySelected() {
+        for (const char* name : {"Option1_0", "Option1_1"}) {
+            QAccessibleInterface* button = QAccessible::queryAccessibleInterface(get(name));
+            QCOMPARE(button->role(), QAccessible::RadioButton);
+            QVERIFY(button->state().checkable);
+            click(get(name));
+            QVERIFY(!button->state().checked);
+            QVERIFY(!get<QRadioButton>(name)->isChecked());
+            QCOMPARE(button->text(QAccessible::Name), get<QRadioButton>(name)->text());
+        }
+    }
+
+    void assistiveActionJudgesTheAnswerOnceLikeAClick_data() {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("press") << QAccessibleActionInterface::pressAction();
+        QTest::newRow("toggle") << QAccessibleActionInterface::toggleAction();
+    }
+    void assistiveActionJudgesTheAnswerOnceLikeAClick() {
+        QFETCH(QString, action);
+        QAccessibleActionInterface* actions =
+            QAccessible::queryAccessibleInterface(answer(true))->actionInterface();
+        QVERIFY(actions);
+        QCOMPARE(actions->actionNames().value(0), QAccessibleActionInterface::pressAction());
+        actions->doAction(action);
+        QCOMPARE(scoreBox(), QStringLiteral("1"));
+        QVERIFY(timer()->isActive());
+        QCOMPARE(spoken->size(), 1);
+        QAccessible::queryAccessibleInterface(answer(false))->actionInterface()->doAction(action);
+        QCOMPARE(scoreBox(), QStringLiteral("0"));
+        QVERIFY(!answer(true)->isChecked() && !answer(false)->isChecked());
+    }
+
+    void assistiveActionDoesNothingOnceTheGameIsOver() {
+        click(answer(true));
+        tick(60);
+        const QString title = get<QGroupBox>("Frame1")->title();
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(get("Option1_0"));
+        QVERIFY(!button->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(scoreBox(), QStringLiteral("1"));
+        QCOMPARE(get<QGroupBox>("Frame1")->title(), title);
+    }
+
+    void eachAnswerIsFollowedByItsVerdictScoreAndTheNextQuestion_data() {
+        QTest::addColumn<bool>("scoring");
+        QTest::addColumn<QString>("verdict");
+        QTest::newRow("scoring pick") << true << QStringLiteral("Точка! Резултат: 1. ");
+        QTest::newRow("losing pick")
+            << false << QStringLiteral("Верен отговор: резултатът се нулира. Резултат: 0. ");
+    }
+    void eachAnswerIsFollowedByItsVerdictScoreAndTheNextQuestion() {
+        QFETCH(bool, scoring);
+        QFETCH(QString, verdict);
+        click(answer(scoring));
+        QCOMPARE(saidSince(0), QStringList{verdict + questionAsSpoken()});
+    }
+
+    void theCountdownSpeaksEveryTenSecondsTheLastFiveAndTheEnd() {
+        click(answer(true));
+        click(answer(true));
+        QStringList expected;
+        for (int left = 59; left >= 0; --left) {
+            const qsizetype before = spoken->size();
+            tick(1);
+            QStringList want;
+            if (left == 0)
+                want << QStringLiteral("Времето изтече. Играта свърши. Краен резултат: 2.");
+            else if (left == 1)
+                want << QStringLiteral("Остава 1 секунда.");
+            else if (left % 10 == 0 || left <= 5)
+                want << QStringLiteral("Остават %1 секунди.").arg(left);
+            QCOMPARE(saidSince(before), want);
+        }
+    }
+
+    void theStatusKeyTellsTheSecondsLeftAndTheScoreWithoutMovingFocus_data() {
+        QTest::addColumn<int>("answers");
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("waiting") << 0 << 0
+                                 << "Времето тръгва с първия отговор: 60 секунди. Резултат: 0.";
+        QTest::newRow("running") << 1 << 23 << "Остават 37 секунди. Резултат: 1.";
+        QTest::newRow("over") << 1 << 60 << "Играта свърши. Резултат: 1.";
+    }
+    void theStatusKeyTellsTheSecondsLeftAndTheScoreWithoutMovingFocus() {
+        QFETCH(int, answers);
+        QFETCH(int, ticks);
+        QFETCH(QString, status);
+        activate();
+        for (int i = 0; i < answers; ++i)
+            click(answer(true));
+        tick(ticks);
+        QWidget* focused = QApplication::focusWidget();
+        const qsizetype before = spoken->size();
+        QTest::keyClick(focused, Qt::Key_F2);
+        QCOMPARE(saidSince(before), QStringList{status});
+        QCOMPARE(QApplication::focusWidget(), focused);
+    }
+
+    void aNewGameIsAnnouncedWithItsFirstQuestion() {
+        click(answer(true));
+        click(get("Command1_2"));
+        QCOMPARE(saidSince(1), QStringList{QStringLiteral("Нова игра. ") + questionAsSpoken()});
+    }
+
+    void whenTheCountdownEndsTheFocusGoesToTheNewGameButton() {
+        activate();
+        QRadioButton* upper = get<QRadioButton>("Option1_0");
+        upper->setFocus();
+        QTest::keyClick(upper, Qt::Key_Space);
+        tick(60);
+        QCOMPARE(QApplication::focusWidget(), get("Command1_2"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(get("Frame1")->isEnabled());
+    }
+
+    void enterAndSpaceBothPressTheNewGameButton_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+    }
+    void enterAndSpaceBothPressTheNewGameButton() {
+        QFETCH(int, key);
+        activate();
+        click(answer(true));
+        QVERIFY(timer()->isActive());
+        QWidget* newGame = get("Command1_2");
+        newGame->setFocus();
+        QTest::keyClick(newGame, static_cast<Qt::Key>(key));
+        QVERIFY(!timer()->isActive());
+    }
+
+    void revealingTheHintMovesNoFocusAndAnswersKeepItOnTheAnswer() {
+        activate();
+        QRadioButton* upper = get<QRadioButton>("Option1_0");
+        upper->setFocus();
+        click(get("Label1_3"));
+        QCOMPARE(QApplication::focusWidget(), upper);
+        QTest::keyClick(upper, Qt::Key_Space);
+        QTest::keyClick(upper, Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), upper);
+        // The highlight still follows the question on screen.
+        auto* hint = form->findChild<HintView*>(QStringLiteral("List1_5"));
+        QCOMPARE(hint->item(hint->highlightedRow())->text(), qText(shownRow().key));
+    }
+
+    void theRulesAreAReadOnlyTextBoxToSelectCopyAndReadByLine() {
+        activate();
+        auto* rules = get<QPlainTextEdit>("Text1_0");
+        QVERIFY(rules->isReadOnly());
+        QCOMPARE(rules->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QVERIFY(rules->verticalScrollBar()->isVisible());
+        rules->setFocus();
+        QTest::keyClick(rules, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(rules, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), rules->toPlainText());
+        QTest::keyClick(rules, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(rules, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(rules->textCursor().selectedText(),
+                 rules->toPlainText().section(u'\n', 0, 0) + QChar(QChar::ParagraphSeparator));
+        QAccessibleTextInterface* text =
+            QAccessible::queryAccessibleInterface(rules)->textInterface();
+        QVERIFY(text);
+        int start = -1, end = -1;
+        QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end).trimmed(),
+                 QStringLiteral("Денят на шегата не е официален празник, но се отбелязва в"));
+    }
+
+    void everyFocusableControlShowsAFocusMarkThatStandsOut_data() {
+        QTest::addColumn<QString>("name");
+        for (const char* name :
+             {"Text1_0", "Command1_2", "Text2_0", "Option1_0", "Option1_1", "Text2_1", "List1_5"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void everyFocusableControlShowsAFocusMarkThatStandsOut() {
+        QFETCH(QString, name);
+        click(get("Label1_3"));
+        activate();
+        QWidget* control = form->findChild<QWidget*>(name);
+        get(name == u"Text2_0" ? "Text2_1" : "Text2_0")->setFocus();
+        const QImage before = control->grab().toImage();
+        control->setFocus();
+        QCOMPARE(QApplication::focusWidget(), control);
+        const QImage after = control->grab().toImage();
+        int marked = 0;
+        for (int y = 0; y < before.height(); ++y)
+            for (int x = 0; x < before.width(); ++x)
+                if (contrastRatio(before.pixelColor(x, y), after.pixelColor(x, y)) >= 3.0)
+                    ++marked;
+        QVERIFY2(marked >= 40, qPrintable(QStringLiteral("%1 pixels marked").arg(marked)));
+    }
+
+    void aDarkDesktopPaletteChangesNothingInTheWindow_data() {
+        QTest::addColumn<bool>("over");
+        QTest::newRow("waiting") << false;
+        QTest::newRow("game over") << true;
+    }
+    void aDarkDesktopPaletteChangesNothingInTheWindow() {
+        QFETCH(bool, over);
+        click(get("Label1_3"));
+        if (over) {
+            click(answer(true));
+            tick(60);
+        }
+        get("Command1_2")->setFocus(); // no blinking caret in the pictures
+        const QImage light = form->grab().toImage();
+        QApplication::setPalette(darkPalette());
+        QCOMPARE(form->grab().toImage(), light);
+        // A window built under the dark palette looks the same too.
+        QuizForm built([] { return std::uint64_t{7}; });
+        built.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&built));
+        QTest::mouseClick(built.findChild<QWidget*>(QStringLiteral("Label1_3")), Qt::LeftButton);
+        if (over) {
+            built.Option1_Click(static_cast<std::int16_t>(shownRow().key == "1"));
+            for (int i = 0; i < 60; ++i)
+                built.Timer1_Timer();
+        }
+        built.findChild<QWidget*>(QStringLiteral("Command1_2"))->setFocus();
+        QCOMPARE(built.grab().toImage(), light);
+    }
+
+    void textStaysReadableWhenTheGameIsOver_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("dark");
+        for (const char* name : {"Frame1", "Option1_0", "Option1_1"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, default").arg(QLatin1String(name))))
+                << QString::fromLatin1(name) << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1, dark").arg(QLatin1String(name))))
+                << QString::fromLatin1(name) << true;
+        }
+    }
+    void textStaysReadableWhenTheGameIsOver() {
+        QFETCH(QString, name);
+        QFETCH(bool, dark);
+        if (dark)
+            QApplication::setPalette(darkPalette());
+        click(answer(true));
+        QWidget* control = form->findChild<QWidget*>(name);
+        const QPalette& enabled = control->palette();
+        const QColor ground = enabled.color(control->backgroundRole());
+        const double active =
+            contrastRatio(enabled.color(QPalette::Active, QPalette::WindowText), ground);
+        tick(60);
+        QVERIFY(!control->isEnabled());
+        const double disabled = contrastRatio(
+            control->palette().color(QPalette::Disabled, QPalette::WindowText), ground);
+        qInfo("%s: text %.1f:1, disabled text %.1f:1", qPrintable(name), active, disabled);
+        QVERIFY(active >= 7.0);
+        QVERIFY(disabled >= 3.0);
+        QVERIFY(disabled < active);
+    }
+
+    void theToolkitsOwnWordsAreBulgarian() {
+        const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        if (!QFile::exists(translations + QStringLiteral("/qtbase_bg.qm")))
+            QSKIP("Qt's Bulgarian translations are not installed");
+        std::unique_ptr<QMenu> menu(get<QLineEdit>("Text2_1")->createStandardContextMenu());
+        QStringList texts;
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator())
+                texts << action->text().section(u'\t', 0, 0);
+        QVERIFY2(texts.contains(QStringLiteral("&Копиране")), qPrintable(texts.join(u'|')));
+    }
+};
+
+std::unique_ptr<QObject> makeWindowTest() {
+    return std::make_unique<AccessTest>();
+}
+
+#include "access_test.moc"

@@ -1,0 +1,12 @@
+#include <QApplication>
+#include <QtTest>
+
+#include "application_setup.h"
+#include "window_test_main.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    setUpApplication(application);
+    const std::unique_ptr<QObject> test = makeWindowTest();
+    return QTest::qExec(test.get(), argc, argv);
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+// Each window test binary defines this: its QtTest object, which the shared main runs in an
+// application set up as the game sets it up.
+std::unique_ptr<QObject> makeWindowTest();
