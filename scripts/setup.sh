@@ -7,7 +7,7 @@ packages=(
   cmake g++ make pkg-config clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev fonts-liberation
-  xvfb xauth x11-utils imagemagick
+  xvfb xauth x11-utils imagemagick xdotool orca qt6-translations-l10n
   devscripts desktop-file-utils appstream dpkg-dev
   "$@"
 )

@@ -9,9 +9,18 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
     hide();
 }
 
+// Qt 6.8 has an event made for this, which the screen reader of the same distribution (Orca 48
+// beside Qt 6.8) speaks as it is; the notification's reappearance is spoken by Orca 43 beside
+// Qt 6.4, where Orca 48 would read a stale name. Only one of the two is ever sent.
 void Announcer::say(const QString& message) {
     message_ = message;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(this, message);
+    // The news of an answer replaces whatever was still being read.
+    event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
+#else
     QAccessibleEvent event(this, QAccessible::ObjectShow);
+#endif
     QAccessible::updateAccessibility(&event);
     emit said(message);
 }

@@ -3,9 +3,9 @@
 #include <QString>
 #include <QWidget>
 
-// Speaks short messages through the screen reader without moving focus. It is an invisible
-// child of the window that assistive technology sees as a notification; each say() reports it
-// shown again, which screen readers speak at once (also a message identical to the last).
+// Speaks short messages through the screen reader without moving focus, also a message
+// identical to the last. It is an invisible child of the window that assistive technology sees
+// as a notification.
 class Announcer : public QWidget {
     Q_OBJECT
 

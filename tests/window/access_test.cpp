@@ -217,7 +217,7 @@ private slots:
         QTest::keyClick(upper, Qt::Key_Space);
         tick(60);
         QCOMPARE(QApplication::focusWidget(), get("Command1_2"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(get("Frame1")->isEnabled());
     }
 
