@@ -1,12 +1,14 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <QApplication>
 
 #include <chrono>
+#include <optional>
 
 #include "application_setup.h"
 #include "quiz_form.h"
-#ifdef TARVELIN_FIRST_PAINT_PROBE
-#include "first_paint_probe.h"
-#endif
+#include "startup_messages.h"
 
 int main(int argc, char* argv[]) {
     // Under X11, every repaint through shared memory waits for the server to report it done,
@@ -14,15 +16,20 @@ int main(int argc, char* argv[]) {
     // nothing from shared memory.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
-    QApplication application(argc, argv);
+    // The game takes no arguments. The toolkit sees only the program's name, so its own options
+    // (-reverse, -qwindowtitle, -style ...) cannot reshape the fixed window; the platform can
+    // still be chosen through the toolkit's environment variables.
+    static char fallbackName[] = "tarvelin";
+    static int toolkitArgc = 1;
+    static char* toolkitArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
+    std::optional<StartupMessages> startup(std::in_place);
+    QApplication application(toolkitArgc, toolkitArgv);
+    startup.reset();
     setUpApplication(application);
     QuizForm form([] {
         return static_cast<std::uint64_t>(
             std::chrono::system_clock::now().time_since_epoch().count());
     });
-#ifdef TARVELIN_FIRST_PAINT_PROBE
-    installFirstPaintProbe(form);
-#endif
     form.show();
     return QApplication::exec();
 }

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tarvelin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds an optimised tree and prints the benchmark tables: start-up and idle cost of the game
 # beside a bare Qt window under Xvfb, then the engine's own operations.
 set -euo pipefail

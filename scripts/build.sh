@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Usage: build.sh DIR [cmake options...]  Configures and builds the project into DIR.
+# SPDX-FileCopyrightText: 2026 Tarvelin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Usage: build.sh PRESET [cmake options...]  Configures the tree of a preset in
+# CMakePresets.json (default, asan, bench) and builds it.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-dir=$1
+cd "$(dirname "$0")/.."
+preset=$1
 shift
-cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build "$dir" --parallel "$(nproc)"
+cmake --preset "$preset" "$@" >/dev/null
+cmake --build --preset "$preset" --parallel "$(nproc)"

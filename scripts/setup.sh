@@ -1,16 +1,27 @@
 #!/usr/bin/env bash
-# Installs, from Debian's archive, whatever the build, the game and its tests need and is missing,
-# plus any package named on the command line.
+# SPDX-FileCopyrightText: 2026 Tarvelin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Usage: setup.sh play|test|bench [PACKAGE...]
+# Installs from Debian's archive whatever that purpose needs and is missing, plus any package
+# named after it: play builds and runs the game; test adds every test tool; bench adds the
+# benchmark tools.
 set -euo pipefail
 
-packages=(
-  cmake g++ make pkg-config clang-format
-  libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev fonts-liberation
-  xvfb xauth x11-utils imagemagick xdotool orca qt6-translations-l10n
-  devscripts desktop-file-utils appstream dpkg-dev
-  "$@"
-)
+play=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation qt6-translations-l10n qt6-wayland)
+test=(libgtest-dev libgmock-dev clang-format reuse file
+      xvfb xauth x11-utils imagemagick xdotool orca
+      devscripts desktop-file-utils appstream dpkg-dev lintian)
+bench=(libbenchmark-dev libxtst-dev xvfb xauth xdotool x11-utils time)
+
+purpose=${1:?usage: setup.sh play|test|bench [PACKAGE...]}
+shift
+case $purpose in
+  play) packages=("${play[@]}") ;;
+  test) packages=("${play[@]}" "${test[@]}") ;;
+  bench) packages=("${play[@]}" "${bench[@]}") ;;
+  *) echo "setup.sh: unknown purpose $purpose" >&2; exit 2 ;;
+esac
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

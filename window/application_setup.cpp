@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "application_setup.h"
 
 #include <QAccessible>
@@ -17,6 +20,9 @@ void setUpApplication(QApplication& application) {
     QApplication::setFont(gameFont());
     application.setApplicationName(QStringLiteral("tarvelin"));
     application.setApplicationDisplayName(QStringLiteral("Тарвелин"));
+    // Ties the window to its desktop entry: the Wayland app id, and on X11 the entry's
+    // StartupWMClass names the window class, which comes from the application name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tarvelin"));
     // The toolkit's own words (the text boxes' context menus, the scroll bar's) in Bulgarian,
     // like the rest of the window, whatever the desktop's language. Without the system's
     // translations installed they stay in English.

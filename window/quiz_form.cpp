@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "quiz_form.h"
 
 #include <QGroupBox>
@@ -16,7 +19,9 @@
 #include "game_font.h"
 #include "game_palette.h"
 #include "hint_view.h"
+#include "icons/tarvelin_16.xpm"
 #include "icons/tarvelin_32.xpm"
+#include "icons/tarvelin_48.xpm"
 #include "layout_table.h"
 #include "qt_text.h"
 #include "question_bank.h"
@@ -71,8 +76,11 @@ QuizForm::~QuizForm() = default;
 void QuizForm::buildControls() {
     setWindowTitle(qText(layout::kCaption));
     // Compiled in as XPM, which Qt reads directly; an image file would make it look through
-    // every image-format plugin first.
-    setWindowIcon(QPixmap(tarvelin_32_xpm));
+    // every image-format plugin first. Task bars and window lists pick the size they show.
+    QIcon icon;
+    for (const char* const* image : {tarvelin_16_xpm, tarvelin_32_xpm, tarvelin_48_xpm})
+        icon.addPixmap(QPixmap(image));
+    setWindowIcon(icon);
     setFixedSize(layout::toPixels(layout::kClientWidth), layout::toPixels(layout::kClientHeight));
     setPalette(gamePalette());
     paintBackground(this, layout::kWindowColour);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor the game is measured against: a window of the game's size that shows one label
 // in the game's font. With --timer it also runs a one-second timer, like a game counting down.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Measures start-up (exec to first frame, peak resident memory) and idle cost (CPU time and
 // voluntary context switches over 10 s) of the game beside a bare Qt window, runs interleaved.
 // Usage: bench_runner GAME BARE_WINDOW [RUNS]. Needs an X server and xdotool.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tarvelin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays a game by keyboard with Debian's screen reader, Orca, listening on a private X server,
 # session bus and accessibility bus, and checks what Orca would speak: a scoring pick, a losing
 # pick, the countdown, the end of the game, the status key and a new game. Orca's speech is
@@ -42,7 +44,7 @@ spoken() {
 announcement='^(Точка!|Верен отговор|Остава|Времето|Играта|Нова игра)'
 
 count() { spoken | wc -l; }
-# Waits up to $2 tenths of a second for a spoken line matching the extended regex $1.
+# Waits for at least $2 tenths of a second for a spoken line matching the extended regex $1.
 wait_for() {
   for _ in $(seq "$2"); do
     spoken | grep -qE "$1" && return 0
@@ -57,7 +59,8 @@ press() {
   sleep 0.7
   before=$(count)
   xdotool key "$1"
-  for _ in $(seq 50); do
+  # Orca can fall seconds behind while the machine is busy.
+  for _ in $(seq 150); do
     local line
     line=$(spoken | tail -n +"$((before + 1))" | grep -m1 -E "$announcement")
     [ -n "$line" ] && { echo "$line"; return 0; }
@@ -70,7 +73,7 @@ press() {
 # beside another one of the same user, and the test is then skipped.
 orca --debug-file="$log" >"$work/orca.out" 2>&1 &
 orca_pid=$!
-wait_for "Screen reader on" 150 || { echo "SKIP: Orca did not start"; tail -5 "$work/orca.out"; exit 77; }
+wait_for "Screen reader on" 300 || { echo "SKIP: Orca did not start"; tail -5 "$work/orca.out"; exit 77; }
 
 "$game" >"$work/game.out" 2>&1 &
 game_pid=$!
@@ -95,7 +98,7 @@ check() { # description, command...
 
 # Rules box, new-game button, seconds box, then the upper answer.
 xdotool key Tab Tab Tab
-check "an answer is announced as a radio button" wait_for 'radio button\.?$' 150
+check "an answer is announced as a radio button" wait_for 'radio button\.?$' 300
 sleep 1
 # Revealing the hint with the mouse must not draw the screen reader to the list.
 eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -131,7 +134,7 @@ check "no check state and no hint digit is read after the answers" no_noise
 end_from=$(count)
 check "the countdown says the last ten seconds" wait_for '^Остават 10 секунди\.$' 700
 check "the end of the game is heard with the final score" \
-  wait_for '^Времето изтече\. Играта свърши\. Краен резултат: [0-9]+\.$' 150
+  wait_for '^Времето изтече\. Играта свърши\. Краен резултат: [0-9]+\.$' 300
 spoken | grep -E '^Времето изтече' | tail -1
 on_new_game() { spoken | tail -n +"$((end_from + 1))" | grep -qE '^Чисти (push )?button'; }
 check "at the end the focus moves to the new-game button" on_new_game

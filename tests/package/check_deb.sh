@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tarvelin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the .deb from a configured and built tree, unpacks it and checks what it holds and
-# declares. Usage: check_deb.sh BUILD_DIR
-set -euo pipefail
+# declares, with Debian's own checkers where they are installed. Usage: check_deb.sh BUILD_DIR
+set -uo pipefail
 build=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The checkers read the Cyrillic texts as UTF-8 only in a UTF-8 locale.
+export LC_ALL=C.UTF-8
 
 cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; exit 1; }
 deb=$(ls "$work"/out/*.deb)
@@ -13,30 +17,71 @@ dpkg-deb -x "$deb" "$work/root"
 failures=0
 pass() { echo "ok   $1"; }
 fail() { echo "FAIL $1"; failures=$((failures + 1)); }
+check() { if "${@:2}"; then pass "$1"; else fail "$1"; fi; }
 
-id=org.example.Tarvelin
-for f in usr/bin/tarvelin \
-         usr/share/applications/$id.desktop \
-         usr/share/metainfo/$id.metainfo.xml \
-         usr/share/icons/hicolor/32x32/apps/$id.png \
-         usr/share/icons/hicolor/128x128/apps/$id.png \
-         usr/share/icons/hicolor/scalable/apps/$id.svg; do
-  [ -f "$work/root/$f" ] && pass "holds /$f" || fail "missing /$f"
+id=org.example.tarvelin
+files=(usr/games/tarvelin
+       usr/share/applications/$id.desktop
+       usr/share/metainfo/$id.metainfo.xml
+       usr/share/man/man6/tarvelin.6.gz
+       usr/share/doc/tarvelin/copyright
+       usr/share/doc/tarvelin/changelog.gz
+       usr/share/icons/hicolor/scalable/apps/$id.svg)
+for size in 16 22 24 32 48 64 128 256; do
+  files+=(usr/share/icons/hicolor/${size}x${size}/apps/$id.png)
 done
-[ -x "$work/root/usr/bin/tarvelin" ] && pass "binary is executable" || fail "binary is not executable"
-size=$(identify -format '%wx%h' "$work/root/usr/share/icons/hicolor/32x32/apps/$id.png")
-[ "$size" = 32x32 ] && pass "32x32 icon is 32x32" || fail "32x32 icon is $size"
-
-depends=$(dpkg-deb -f "$deb" Depends)
-echo "Depends: $depends"
-for p in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 qt6-qpa-plugins fonts-liberation; do
-  tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//' | grep -qxF "$p" && pass "depends on $p" || fail "does not depend on $p"
+for f in "${files[@]}"; do
+  check "holds /$f" test -f "$work/root/$f"
+done
+check "the game is executable" test -x "$work/root/usr/games/tarvelin"
+for size in 16 48 256; do
+  got=$(file -b "$work/root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png" | grep -oE '[0-9]+ x [0-9]+')
+  check "the ${size}x${size} icon is $size x $size" test "$got" = "$size x $size"
 done
 
-desktop-file-validate "$work/root/usr/share/applications/$id.desktop" && pass "desktop entry valid" || fail "desktop entry invalid"
-grep -qx 'Name=Тарвелин' "$work/root/usr/share/applications/$id.desktop" && pass "desktop entry named Тарвелин" || fail "desktop entry name"
-grep -qx 'Categories=Game;Education;' "$work/root/usr/share/applications/$id.desktop" && pass "categories Game and Education" || fail "categories"
-appstreamcli validate --no-net "$work/root/usr/share/metainfo/$id.metainfo.xml" && pass "metainfo valid" || fail "metainfo invalid"
+field() { dpkg-deb -f "$deb" "$1"; }
+names() { tr ',|' '\n\n' | sed 's/^ *//; s/ .*//'; }
+echo "Depends: $(field Depends)"
+echo "Recommends: $(field Recommends)"
+# The C++ and Qt libraries as the binary links them; Debian 13 names Qt's core library
+# libqt6core6t64 after its 64-bit time change.
+for p in libqt6widgets6 'libqt6core6(t64)?' libqt6gui6 libstdc\\+\\+6 libc6 fonts-liberation; do
+  check "depends on $p" grep -qxE "$p" < <(field Depends | names)
+done
+not_vnc() { ! field Depends | grep -q qt6-qpa-plugins; }
+check "does not depend on the VNC platform package" not_vnc
+for p in qt6-wayland qt6-translations-l10n; do
+  check "recommends $p" grep -qx "$p" < <(field Recommends | names)
+done
+check "has an extended description" test "$(field Description | wc -l)" -gt 3
+
+desktop=$work/root/usr/share/applications/$id.desktop
+if command -v desktop-file-validate >/dev/null; then
+  out=$(desktop-file-validate "$desktop" 2>&1)
+  echo "$out"
+  check "desktop-file-validate finds nothing, not even a hint" test -z "$out"
+fi
+check "the desktop entry is named Tarvelin, in Bulgarian Тарвелин" \
+  grep -qx 'Name\[bg\]=Тарвелин' "$desktop"
+check "the desktop entry ties the window to itself" grep -qx 'StartupWMClass=tarvelin' "$desktop"
+
+metainfo=$work/root/usr/share/metainfo/$id.metainfo.xml
+if command -v appstreamcli >/dev/null; then
+  appstream=$(appstreamcli validate --pedantic --no-net --no-color "$metainfo" 2>&1)
+  status=$?
+  echo "$appstream"
+  check "appstreamcli validate --pedantic passes" test "$status" -eq 0
+  no_appstream_warning() { ! grep -qE '^[EW]:' <<<"$appstream"; }
+  check "appstreamcli reports no warning or error" no_appstream_warning
+fi
+
+if command -v lintian >/dev/null; then
+  # As root lintian warns that it runs as root; that line is about the run, not the package.
+  report=$(lintian --pedantic -I -E --tag-display-limit 0 "$deb" 2>&1 | grep -v 'root privileges')
+  echo "$report"
+  no_lintian_warning() { ! grep -qE '^[EW]: ' <<<"$report"; }
+  check "lintian finds no error or warning" no_lintian_warning
+fi
 
 echo "$failures failed"
 [ "$failures" -eq 0 ]

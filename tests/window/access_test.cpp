@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading, hearing and reaching the game: what assistive technology is told, keyboard focus,
 // the rules box as a text box, and the same picture under any desktop palette.
 

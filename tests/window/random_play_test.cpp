@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drives the real window and a small reference model of the game side by side with seeded
 // random event sequences, and compares everything a player can see after every event.
 

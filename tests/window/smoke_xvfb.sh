@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tarvelin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the game in a real X server, takes a screenshot of its window and checks the colour
 # at a few spots of known controls. Usage: smoke_xvfb.sh PATH_TO_GAME
 set -euo pipefail
