@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Tarvelin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds an optimised tree and prints the benchmark tables: start-up and idle cost of the game
-# beside a bare Qt window under Xvfb, then the engine's own operations.
+# Builds the optimised tree and prints the benchmark tables (see bench/README.md): the shipped
+# game beside a baseline Qt window on a private X server, then the engine's own operations.
+# PAIRS (default 151) start-up pairs, CLICKS (default 200) clicks per kind.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-bash "$root/scripts/setup.sh" xdotool
-bash "$root/scripts/build.sh" "$root/build-bench" -DCMAKE_BUILD_TYPE=Release >/dev/null
-bin=$root/build-bench/bench
-unset QT_QPA_PLATFORM
-# The pointer starts at the screen centre, over the window; park it outside for every run.
-xvfb-run -a -s "-screen 0 800x600x24" sh -c 'xdotool mousemove 799 599 && exec "$@"' sh \
-  "$bin/runner/bench_runner" "$bin/game/tarvelin_bench" "$bin/bare_window/bare_window" "${RUNS:-21}"
+bash "$root/scripts/setup.sh" bench
+bash "$root/scripts/build.sh" bench >/dev/null
+bin=$root/build-bench
+echo "Run on $(date -u +%Y-%m-%d), $(nproc) cores, $(. /etc/os-release && echo "$PRETTY_NAME")."
 echo
-"$bin/engine/engine_bench" --benchmark_min_time=0.2 2>/dev/null
+# Both programs get the same platform settings; the game would set this one itself.
+export QT_XCB_NO_MITSHM=1
+unset QT_QPA_PLATFORM
+xvfb-run -a -s "-screen 0 800x600x24" "$bin/bench/bench_runner" "$bin/app/tarvelin" \
+  "$bin/bench/baseline_window" "${PAIRS:-151}" "${CLICKS:-200}"
+echo
+"$bin/bench/engine_bench" --benchmark_min_time=0.2 2>/dev/null

@@ -16,11 +16,13 @@ enum class ListId : int {
     Hint = 5,     // key of the row asked at each order position; the only list ever shown
 };
 
-// Controls whose caption the engine sets.
-enum class CaptionId { Frame1, Option1_0, Option1_1 };
+// Controls whose caption the engine sets: the question frame Frame1 and the answer buttons
+// Option1(0) and Option1(1).
+enum class CaptionId { Question, UpperAnswer, LowerAnswer };
 
 // Everything the game logic does to the window and the random generator goes through this.
-// List indices passed in lie in [0, listCount(id)); text box and option indices are 0 or 1.
+// List indices passed in lie within the list at the time; text box and option indices are 0
+// or 1.
 class QuizControls {
 public:
     virtual ~QuizControls() = default;
@@ -29,7 +31,6 @@ public:
     virtual void listAppend(ListId id, std::string_view text) = 0;
     virtual void listRemove(ListId id, int i) = 0;
     virtual std::string listEntry(ListId id, int i) const = 0;
-    virtual int listCount(ListId id) const = 0;
     virtual void listSelect(ListId id, int i) = 0;
     virtual void listSetVisible(ListId id, bool visible) = 0;
 

@@ -41,7 +41,7 @@ void QuizFormState::Option1_Click(std::int16_t index) {
     if (key == index) {
         // The streak is a 16-bit count; at its limit the game ends instead of wrapping.
         if (Streak == std::numeric_limits<std::int16_t>::max()) {
-            EndGame();
+            stopAnswering();
             return;
         }
         ++Streak;
@@ -58,7 +58,7 @@ void QuizFormState::Timer1_Timer() {
     ++ElapsedSeconds;
     controls_.setText2(kRemainingBox, writeNumber(kGameSeconds - ElapsedSeconds));
     if (ElapsedSeconds == kGameSeconds)
-        EndGame();
+        stopAnswering();
 }
 
 void QuizFormState::NewGame() {
@@ -101,13 +101,13 @@ void QuizFormState::ShowQuestion() {
     const int row = readListNumber(ListId::Order, p);
     controls_.listSelect(ListId::Order, p);
     controls_.listSelect(ListId::Hint, p);
-    controls_.setCaption(CaptionId::Frame1, controls_.listEntry(ListId::Question, row));
-    controls_.setCaption(CaptionId::Option1_0, controls_.listEntry(ListId::Answer0, row));
-    controls_.setCaption(CaptionId::Option1_1, controls_.listEntry(ListId::Answer1, row));
+    controls_.setCaption(CaptionId::Question, controls_.listEntry(ListId::Question, row));
+    controls_.setCaption(CaptionId::UpperAnswer, controls_.listEntry(ListId::Answer0, row));
+    controls_.setCaption(CaptionId::LowerAnswer, controls_.listEntry(ListId::Answer1, row));
 }
 
 // Answering stops: the timer stands still and the frame takes no more clicks until NewGame.
-void QuizFormState::EndGame() {
+void QuizFormState::stopAnswering() {
     controls_.setTimer1Enabled(false);
     controls_.setFrame1Enabled(false);
 }

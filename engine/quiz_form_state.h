@@ -9,6 +9,8 @@
 
 // The game logic of the quiz window: its state fields, its procedures and the bodies of
 // its event handlers. It acts only through the controls passed in, which must outlive it.
+// Names of the form Control_Event and the capitalised fields and procedures are the game's
+// documented names; the project's own names are camelCase and never take that shape.
 class QuizFormState {
 public:
     static constexpr int kGameSeconds = 60;
@@ -34,7 +36,7 @@ private:
     void NewGame();
     void ShuffleQuestions();
     void ShowQuestion();
-    void EndGame();
+    void stopAnswering();
     int cyclePosition() const;
     int readListNumber(ListId id, int i) const;
 

@@ -42,9 +42,10 @@ void paintBackground(QWidget* widget, std::uint32_t bgr) {
     widget->setAutoFillBackground(true);
 }
 
+// A control's documented name: "Frame1", or "Label1(3)" for a member of a control array.
 QString controlName(const layout::Control& control) {
     return control.index < 0 ? qText(control.name)
-                             : qText(control.name) + u'_' + QString::number(control.index);
+                             : QStringLiteral("%1(%2)").arg(qText(control.name)).arg(control.index);
 }
 
 QPlainTextEdit* makeRulesBox(QWidget* container) {
@@ -66,7 +67,7 @@ QPlainTextEdit* makeRulesBox(QWidget* container) {
 } // namespace
 
 QuizForm::QuizForm(Clock clock, QWidget* parent)
-    : QWidget(parent), lists_(initialLists()), clock_(std::move(clock)), state_(*this) {
+    : QWidget(parent), clock_(std::move(clock)), state_(*this) {
     buildControls();
     Form_Load();
 }
@@ -247,44 +248,27 @@ bool QuizForm::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-// All six lists live in memory; the hint list's view, once it exists, mirrors its list.
-TextList& QuizForm::list(ListId id) {
-    return lists_[static_cast<size_t>(id)];
-}
-
-bool QuizForm::mirrored(ListId id) const {
-    return id == ListId::Hint && hintView_;
-}
-
 void QuizForm::listClear(ListId id) {
-    list(id).clear();
-    if (mirrored(id))
+    InMemoryLists::listClear(id);
+    if (id == ListId::Hint && hintShown())
         hintView_->clear();
 }
 
 void QuizForm::listAppend(ListId id, std::string_view text) {
-    list(id).append(std::string(text));
-    if (mirrored(id))
+    InMemoryLists::listAppend(id, text);
+    if (id == ListId::Hint && hintShown())
         hintView_->addItem(qText(text));
 }
 
 void QuizForm::listRemove(ListId id, int i) {
-    list(id).remove(i);
-    if (mirrored(id))
+    InMemoryLists::listRemove(id, i);
+    if (id == ListId::Hint && hintShown())
         delete hintView_->takeItem(i);
 }
 
-std::string QuizForm::listEntry(ListId id, int i) const {
-    return lists_[static_cast<size_t>(id)].entry(i);
-}
-
-int QuizForm::listCount(ListId id) const {
-    return lists_[static_cast<size_t>(id)].count();
-}
-
 void QuizForm::listSelect(ListId id, int i) {
-    list(id).select(i);
-    if (mirrored(id))
+    InMemoryLists::listSelect(id, i);
+    if (id == ListId::Hint && hintShown())
         hintView_->highlight(i);
 }
 
@@ -296,13 +280,13 @@ void QuizForm::listSetVisible(ListId id, bool visible) {
 
 void QuizForm::setCaption(CaptionId id, std::string_view text) {
     switch (id) {
-    case CaptionId::Frame1:
+    case CaptionId::Question:
         questionFrame_->setTitle(qText(text));
         break;
-    case CaptionId::Option1_0:
+    case CaptionId::UpperAnswer:
         answers_[0]->setText(qText(text));
         break;
-    case CaptionId::Option1_1:
+    case CaptionId::LowerAnswer:
         answers_[1]->setText(qText(text));
         break;
     }

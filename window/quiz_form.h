@@ -13,9 +13,8 @@
 #include <vector>
 
 #include "layout_table.h"
-#include "quiz_controls.h"
+#include "in_memory_lists.h"
 #include "quiz_form_state.h"
-#include "text_list.h"
 #include "uniform_random.h"
 
 class Announcer;
@@ -28,9 +27,9 @@ class QRadioButton;
 
 // The one window of the game. It owns every control and the game state, offers the
 // controls to the game logic, routes window events to the handlers below, and tells a
-// screen reader what each event changed. Controls carry object names such as "Label1_3",
-// "Option1_0" and "Frame1".
-class QuizForm : public QWidget, private QuizControls {
+// screen reader what each event changed. Controls carry their documented names as object
+// names: "Label1(3)", "Option1(0)", "Frame1", "Timer1".
+class QuizForm : public QWidget, private InMemoryLists {
     Q_OBJECT
 
 public:
@@ -54,17 +53,15 @@ private:
     // Names, places, colours and enters the control in the tab order, all from its row.
     void placeControl(QWidget* widget, const layout::Control& control);
     void showHintList();
-    TextList& list(ListId id);
-    bool mirrored(ListId id) const;
+    bool hintShown() const { return hintView_ != nullptr; }
     void Form_Load();
     QString questionOnScreen() const;
     void announceStatus();
 
+    // The lists live in memory; these mirror the hint list into its view once it is shown.
     void listClear(ListId id) override;
     void listAppend(ListId id, std::string_view text) override;
     void listRemove(ListId id, int i) override;
-    std::string listEntry(ListId id, int i) const override;
-    int listCount(ListId id) const override;
     void listSelect(ListId id, int i) override;
     void listSetVisible(ListId id, bool visible) override;
     void setCaption(CaptionId id, std::string_view text) override;
@@ -76,7 +73,6 @@ private:
     float nextRandom() override;
     void seedRandomFromClock() override;
 
-    std::array<TextList, 6> lists_;                  // by ListId
     std::vector<std::pair<int, QWidget*>> tabOrder_; // focusable controls by tab index
     // Controls the game changes or identifies after building; the rest are only children.
     std::array<QLabel*, 4> labels_{};         // by label index; the hint spot is 3

@@ -21,9 +21,19 @@ export HOME=$work/home XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/home/.con
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 # No speech server: Orca logs what it would say all the same, while starting one here can hang
 # Orca's start-up. Its speech-dispatcher client module is shadowed by one that fails to load.
-mkdir -p "$work/nospeech/speechd"
-echo 'raise ImportError("no speech server in this test")' >"$work/nospeech/speechd/__init__.py"
-export PYTHONPATH=$work/nospeech
+# And Orca's log is written line by line, not held back until a buffer fills.
+mkdir -p "$work/python/speechd"
+echo 'raise ImportError("no speech server in this test")' >"$work/python/speechd/__init__.py"
+cat >"$work/python/sitecustomize.py" <<'PY'
+import builtins
+_open = builtins.open
+def _line_buffered(file, mode="r", buffering=-1, *args, **kwargs):
+    if "w" in mode and "b" not in mode and buffering == -1:
+        buffering = 1
+    return _open(file, mode, buffering, *args, **kwargs)
+builtins.open = _line_buffered
+PY
+export PYTHONPATH=$work/python
 unset QT_QPA_PLATFORM
 log=$work/orca.log
 cleanup() {

@@ -14,9 +14,9 @@ TEST_F(Answering, ScoringPickAddsOneAndShowsTheNextOrderPosition) {
     EXPECT_EQ(game.Streak, 1);
     EXPECT_EQ(game.Score, 1);
     EXPECT_EQ(scoreBox(), "1");
-    EXPECT_EQ(frameCaption(), controls.lists[0].entry(std::stoi(controls.lists[4].entry(1))));
-    EXPECT_EQ(controls.lists[5].selected(), 1);
-    EXPECT_EQ(controls.lists[4].selected(), 1);
+    EXPECT_EQ(frameCaption(), controls.list(ListId::Question).entry(std::stoi(controls.list(ListId::Order).entry(1))));
+    EXPECT_EQ(controls.list(ListId::Hint).selected(), 1);
+    EXPECT_EQ(controls.list(ListId::Order).selected(), 1);
 }
 
 TEST_F(Answering, LosingPickWipesScoreAndGoesBackToTheFirstQuestion) {
@@ -27,9 +27,9 @@ TEST_F(Answering, LosingPickWipesScoreAndGoesBackToTheFirstQuestion) {
     EXPECT_EQ(game.Score, 0);
     EXPECT_EQ(scoreBox(), "0");
     EXPECT_EQ(frameCaption(), kQuestionBank[0].question);
-    EXPECT_EQ(controls.captions[1], kQuestionBank[0].answer0);
-    EXPECT_EQ(controls.captions[2], kQuestionBank[0].answer1);
-    EXPECT_EQ(controls.lists[5].selected(), 0);
+    EXPECT_EQ(controls.caption(CaptionId::UpperAnswer), kQuestionBank[0].answer0);
+    EXPECT_EQ(controls.caption(CaptionId::LowerAnswer), kQuestionBank[0].answer1);
+    EXPECT_EQ(controls.list(ListId::Hint).selected(), 0);
 }
 
 TEST_F(Answering, LosingPickAtTheFirstPositionShowsTheSameQuestionAgain) {
@@ -63,13 +63,13 @@ TEST_F(Answering, CycleWrapsFromTheLastPositionWhileScoreGoesOn) {
     for (int i = 0; i < 20; ++i)
         answerScoring();
     EXPECT_EQ(game.Score, 20);
-    EXPECT_EQ(frameCaption(), controls.lists[0].entry(std::stoi(controls.lists[4].entry(0))));
-    EXPECT_EQ(controls.lists[5].selected(), 0);
+    EXPECT_EQ(frameCaption(), controls.list(ListId::Question).entry(std::stoi(controls.list(ListId::Order).entry(0))));
+    EXPECT_EQ(controls.list(ListId::Hint).selected(), 0);
     answerScoring();
     EXPECT_EQ(scoreBox(), "21");
     answerScoring();
     EXPECT_EQ(scoreBox(), "22");
-    EXPECT_EQ(controls.lists[5].selected(), 2);
+    EXPECT_EQ(controls.list(ListId::Hint).selected(), 2);
 }
 
 TEST_F(Answering, FirstAnswerOfAGameStartsTheTimer) {

@@ -19,8 +19,8 @@ protected:
 
     // The answer index that scores at the current cycle position, read from the bank.
     std::int16_t scoringIndex() const {
-        const int row = std::stoi(controls.lists[4].entry(game.Streak % 20));
-        return static_cast<std::int16_t>(std::stoi(controls.lists[3].entry(row)));
+        const int row = std::stoi(controls.list(ListId::Order).entry(game.Streak % 20));
+        return static_cast<std::int16_t>(std::stoi(controls.list(ListId::Key).entry(row)));
     }
     void answerScoring() { game.Option1_Click(scoringIndex()); }
     void answerLosing() { game.Option1_Click(static_cast<std::int16_t>(1 - scoringIndex())); }
@@ -28,7 +28,7 @@ protected:
         for (int i = 0; i < times; ++i)
             game.Timer1_Timer();
     }
-    const std::string& frameCaption() const { return controls.captions[0]; }
+    const std::string& frameCaption() const { return controls.caption(CaptionId::Question); }
     const std::string& scoreBox() const { return controls.text2[1]; }
     const std::string& remainingBox() const { return controls.text2[0]; }
 

@@ -31,9 +31,9 @@ TEST_P(NewGameFrom, AnyStateGivesTheWaitingStateAndKeepsTheScoreBox) {
     EXPECT_EQ(remainingBox(), "");
     EXPECT_TRUE(controls.text2ReadOnly[0]);
     EXPECT_EQ(scoreBox(), scoreBefore);
-    EXPECT_EQ(controls.lists[4].entry(1), "6"); // the new order is in place
+    EXPECT_EQ(controls.list(ListId::Order).entry(1), "6"); // the new order is in place
     EXPECT_EQ(frameCaption(), kQuestionBank[0].question);
-    EXPECT_EQ(controls.captions[1], kQuestionBank[0].answer0);
+    EXPECT_EQ(controls.caption(CaptionId::UpperAnswer), kQuestionBank[0].answer0);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, NewGameFrom,
@@ -48,8 +48,8 @@ using StartUp = GameFixture;
 TEST_F(StartUp, LoadSeedsOnceAndShowsTheFirstQuestionWithEmptyBoxes) {
     EXPECT_EQ(controls.seedCalls, 1);
     EXPECT_EQ(frameCaption(), kQuestionBank[0].question);
-    EXPECT_EQ(controls.captions[1], kQuestionBank[0].answer0);
-    EXPECT_EQ(controls.captions[2], kQuestionBank[0].answer1);
+    EXPECT_EQ(controls.caption(CaptionId::UpperAnswer), kQuestionBank[0].answer0);
+    EXPECT_EQ(controls.caption(CaptionId::LowerAnswer), kQuestionBank[0].answer1);
     EXPECT_EQ(remainingBox(), "");
     EXPECT_EQ(scoreBox(), "");
     EXPECT_FALSE(controls.hintVisible);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "numbers_as_text.h"
 
 struct ReadCase {
@@ -22,7 +24,11 @@ TEST_P(ReadNumber, TakesTheLongestLeadingDecimalNumber) {
 INSTANTIATE_TEST_SUITE_P(Texts, ReadNumber,
                          testing::Values(ReadCase{"0", 0}, ReadCase{"19", 19}, ReadCase{"7", 7},
                                          ReadCase{"12abc", 12}, ReadCase{"2.5", 2.5},
-                                         ReadCase{"", 0}, ReadCase{"abc", 0}, ReadCase{" 5", 0}));
+                                         ReadCase{"", 0}, ReadCase{"abc", 0}, ReadCase{" 5", 0},
+                                         ReadCase{"inf", 0}, ReadCase{"-inf", 0},
+                                         ReadCase{"infinity", 0}, ReadCase{"nan", 0},
+                                         ReadCase{"NaN", 0}, ReadCase{"1e5", 1},
+                                         ReadCase{".5", 0.5}, ReadCase{"-", 0}, ReadCase{".", 0}));
 
 struct RoundCase {
     double value;
@@ -41,7 +47,9 @@ TEST_P(RoundToIndex, RoundsHalvesToTheEvenNeighbour) {
 INSTANTIATE_TEST_SUITE_P(Values, RoundToIndex,
                          testing::Values(RoundCase{0, 0}, RoundCase{0.5, 0}, RoundCase{1.5, 2},
                                          RoundCase{2.5, 2}, RoundCase{3.5, 4}, RoundCase{99.9, 100},
-                                         RoundCase{2.4999, 2}, RoundCase{2.5001, 3}));
+                                         RoundCase{2.4999, 2}, RoundCase{2.5001, 3},
+                                         RoundCase{1e300, std::numeric_limits<int>::max()},
+                                         RoundCase{-1e300, std::numeric_limits<int>::min()}));
 
 TEST(WriteNumber, GivesShortestDecimalDigits) {
     EXPECT_EQ(writeNumber(0), "0");

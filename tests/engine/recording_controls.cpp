@@ -3,28 +3,6 @@
 
 #include "recording_controls.h"
 
-#include "question_bank.h"
-
-RecordingControls::RecordingControls() : lists(initialLists()) {}
-
-void RecordingControls::listClear(ListId id) {
-    list(id).clear();
-}
-void RecordingControls::listAppend(ListId id, std::string_view text) {
-    list(id).append(std::string(text));
-}
-void RecordingControls::listRemove(ListId id, int i) {
-    list(id).remove(i);
-}
-std::string RecordingControls::listEntry(ListId id, int i) const {
-    return lists[static_cast<size_t>(id)].entry(i);
-}
-int RecordingControls::listCount(ListId id) const {
-    return lists[static_cast<size_t>(id)].count();
-}
-void RecordingControls::listSelect(ListId id, int i) {
-    list(id).select(i);
-}
 void RecordingControls::listSetVisible(ListId id, bool visible) {
     if (id == ListId::Hint)
         hintVisible = visible;

@@ -7,21 +7,12 @@
 #include <functional>
 #include <string>
 
-#include "quiz_controls.h"
-#include "text_list.h"
+#include "in_memory_lists.h"
 
-// In-memory controls that record what the engine did, for tests to assert on.
-// The bank lists start with the built-in bank; random draws come from `random`.
-class RecordingControls : public QuizControls {
+// Controls that record what the engine did, for tests to assert on; the six lists are the
+// engine's own in-memory lists. Random draws come from `random`.
+class RecordingControls : public InMemoryLists {
 public:
-    RecordingControls();
-
-    void listClear(ListId id) override;
-    void listAppend(ListId id, std::string_view text) override;
-    void listRemove(ListId id, int i) override;
-    std::string listEntry(ListId id, int i) const override;
-    int listCount(ListId id) const override;
-    void listSelect(ListId id, int i) override;
     void listSetVisible(ListId id, bool visible) override;
     void setCaption(CaptionId id, std::string_view text) override;
     void setText2(int index, std::string_view text) override;
@@ -32,9 +23,8 @@ public:
     float nextRandom() override;
     void seedRandomFromClock() override;
 
-    TextList& list(ListId id) { return lists[static_cast<size_t>(id)]; }
+    const std::string& caption(CaptionId id) const { return captions[static_cast<size_t>(id)]; }
 
-    std::array<TextList, 6> lists;
     bool hintVisible = false;
     std::array<std::string, 3> captions; // by CaptionId
     std::array<std::string, 2> text2;

@@ -45,7 +45,7 @@ TEST_P(ShuffleWithFixedDraws, GivesTheOrderTheDrawFormulaPredicts) {
     controls.random = script(GetParam().draws);
     QuizFormState game(controls);
     game.Form_Load();
-    EXPECT_EQ(controls.lists[4].entries(), GetParam().order);
+    EXPECT_EQ(controls.list(ListId::Order).entries(), GetParam().order);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -83,20 +83,20 @@ TEST(ShuffleQuestions, AnySeedGivesAPermutationWithMatchingKeys) {
     for (std::uint64_t seed = 0; seed < 500; ++seed) {
         random.seed(seed);
         game.Command1_Click(2);
-        std::vector<std::string> sorted = controls.lists[4].entries();
+        std::vector<std::string> sorted = controls.list(ListId::Order).entries();
         std::sort(sorted.begin(), sorted.end(), [](const std::string& a, const std::string& b) {
             return std::stoi(a) < std::stoi(b);
         });
         ASSERT_EQ(sorted,
                   numbers({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}))
             << "seed " << seed;
-        ASSERT_EQ(controls.lists[5].count(), kBankRows);
+        ASSERT_EQ(controls.list(ListId::Hint).count(), kBankRows);
         for (int p = 0; p < kBankRows; ++p) {
-            const int row = std::stoi(controls.lists[4].entry(p));
-            ASSERT_EQ(controls.lists[5].entry(p), kQuestionBank[row].key) << "seed " << seed;
+            const int row = std::stoi(controls.list(ListId::Order).entry(p));
+            ASSERT_EQ(controls.list(ListId::Hint).entry(p), kQuestionBank[row].key) << "seed " << seed;
         }
-        EXPECT_EQ(controls.lists[4].selected(), 0);
-        EXPECT_EQ(controls.lists[5].selected(), 0);
+        EXPECT_EQ(controls.list(ListId::Order).selected(), 0);
+        EXPECT_EQ(controls.list(ListId::Hint).selected(), 0);
     }
 }
 

@@ -70,9 +70,9 @@ class AccessTest : public QObject {
     }
     QRadioButton* answer(bool scoring) const {
         const bool upperScores = shownRow().key == "0";
-        return get<QRadioButton>(upperScores == scoring ? "Option1_0" : "Option1_1");
+        return get<QRadioButton>(upperScores == scoring ? "Option1(0)" : "Option1(1)");
     }
-    QString scoreBox() const { return get<QLineEdit>("Text2_1")->text(); }
+    QString scoreBox() const { return get<QLineEdit>("Text2(1)")->text(); }
     QTimer* timer() const { return form->findChild<QTimer*>(QStringLiteral("Timer1")); }
     void tick(int times) {
         for (int i = 0; i < times; ++i)
@@ -108,7 +108,7 @@ private slots:
     }
 
     void answersAreOptionButtonsThatNeverStaySelected() {
-        for (const char* name : {"Option1_0", "Option1_1"}) {
+        for (const char* name : {"Option1(0)", "Option1(1)"}) {
             QAccessibleInterface* button = QAccessible::queryAccessibleInterface(get(name));
             QCOMPARE(button->role(), QAccessible::RadioButton);
             QVERIFY(button->state().checkable);
@@ -143,7 +143,7 @@ private slots:
         click(answer(true));
         tick(60);
         const QString title = get<QGroupBox>("Frame1")->title();
-        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(get("Option1_0"));
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(get("Option1(0)"));
         QVERIFY(!button->actionInterface()->actionNames().contains(
             QAccessibleActionInterface::pressAction()));
         button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -209,17 +209,17 @@ private slots:
 
     void aNewGameIsAnnouncedWithItsFirstQuestion() {
         click(answer(true));
-        click(get("Command1_2"));
+        click(get("Command1(2)"));
         QCOMPARE(saidSince(1), QStringList{QStringLiteral("Нова игра. ") + questionAsSpoken()});
     }
 
     void whenTheCountdownEndsTheFocusGoesToTheNewGameButton() {
         activate();
-        QRadioButton* upper = get<QRadioButton>("Option1_0");
+        QRadioButton* upper = get<QRadioButton>("Option1(0)");
         upper->setFocus();
         QTest::keyClick(upper, Qt::Key_Space);
         tick(60);
-        QCOMPARE(QApplication::focusWidget(), get("Command1_2"));
+        QCOMPARE(QApplication::focusWidget(), get("Command1(2)"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(get("Frame1")->isEnabled());
     }
@@ -235,7 +235,7 @@ private slots:
         activate();
         click(answer(true));
         QVERIFY(timer()->isActive());
-        QWidget* newGame = get("Command1_2");
+        QWidget* newGame = get("Command1(2)");
         newGame->setFocus();
         QTest::keyClick(newGame, static_cast<Qt::Key>(key));
         QVERIFY(!timer()->isActive());
@@ -243,21 +243,21 @@ private slots:
 
     void revealingTheHintMovesNoFocusAndAnswersKeepItOnTheAnswer() {
         activate();
-        QRadioButton* upper = get<QRadioButton>("Option1_0");
+        QRadioButton* upper = get<QRadioButton>("Option1(0)");
         upper->setFocus();
-        click(get("Label1_3"));
+        click(get("Label1(3)"));
         QCOMPARE(QApplication::focusWidget(), upper);
         QTest::keyClick(upper, Qt::Key_Space);
         QTest::keyClick(upper, Qt::Key_Space);
         QCOMPARE(QApplication::focusWidget(), upper);
         // The highlight still follows the question on screen.
-        auto* hint = form->findChild<HintView*>(QStringLiteral("List1_5"));
+        auto* hint = form->findChild<HintView*>(QStringLiteral("List1(5)"));
         QCOMPARE(hint->item(hint->highlightedRow())->text(), qText(shownRow().key));
     }
 
     void theRulesAreAReadOnlyTextBoxToSelectCopyAndReadByLine() {
         activate();
-        auto* rules = get<QPlainTextEdit>("Text1_0");
+        auto* rules = get<QPlainTextEdit>("Text1(0)");
         QVERIFY(rules->isReadOnly());
         QCOMPARE(rules->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QVERIFY(rules->verticalScrollBar()->isVisible());
@@ -280,15 +280,15 @@ private slots:
     void everyFocusableControlShowsAFocusMarkThatStandsOut_data() {
         QTest::addColumn<QString>("name");
         for (const char* name :
-             {"Text1_0", "Command1_2", "Text2_0", "Option1_0", "Option1_1", "Text2_1", "List1_5"})
+             {"Text1(0)", "Command1(2)", "Text2(0)", "Option1(0)", "Option1(1)", "Text2(1)", "List1(5)"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void everyFocusableControlShowsAFocusMarkThatStandsOut() {
         QFETCH(QString, name);
-        click(get("Label1_3"));
+        click(get("Label1(3)"));
         activate();
         QWidget* control = form->findChild<QWidget*>(name);
-        get(name == u"Text2_0" ? "Text2_1" : "Text2_0")->setFocus();
+        get(name == u"Text2(0)" ? "Text2(1)" : "Text2(0)")->setFocus();
         const QImage before = control->grab().toImage();
         control->setFocus();
         QCOMPARE(QApplication::focusWidget(), control);
@@ -308,12 +308,12 @@ private slots:
     }
     void aDarkDesktopPaletteChangesNothingInTheWindow() {
         QFETCH(bool, over);
-        click(get("Label1_3"));
+        click(get("Label1(3)"));
         if (over) {
             click(answer(true));
             tick(60);
         }
-        get("Command1_2")->setFocus(); // no blinking caret in the pictures
+        get("Command1(2)")->setFocus(); // no blinking caret in the pictures
         const QImage light = form->grab().toImage();
         QApplication::setPalette(darkPalette());
         QCOMPARE(form->grab().toImage(), light);
@@ -321,20 +321,20 @@ private slots:
         QuizForm built([] { return std::uint64_t{7}; });
         built.show();
         QVERIFY(QTest::qWaitForWindowExposed(&built));
-        QTest::mouseClick(built.findChild<QWidget*>(QStringLiteral("Label1_3")), Qt::LeftButton);
+        QTest::mouseClick(built.findChild<QWidget*>(QStringLiteral("Label1(3)")), Qt::LeftButton);
         if (over) {
             built.Option1_Click(static_cast<std::int16_t>(shownRow().key == "1"));
             for (int i = 0; i < 60; ++i)
                 built.Timer1_Timer();
         }
-        built.findChild<QWidget*>(QStringLiteral("Command1_2"))->setFocus();
+        built.findChild<QWidget*>(QStringLiteral("Command1(2)"))->setFocus();
         QCOMPARE(built.grab().toImage(), light);
     }
 
     void textStaysReadableWhenTheGameIsOver_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("dark");
-        for (const char* name : {"Frame1", "Option1_0", "Option1_1"}) {
+        for (const char* name : {"Frame1", "Option1(0)", "Option1(1)"}) {
             QTest::newRow(qPrintable(QStringLiteral("%1, default").arg(QLatin1String(name))))
                 << QString::fromLatin1(name) << false;
             QTest::newRow(qPrintable(QStringLiteral("%1, dark").arg(QLatin1String(name))))
@@ -366,7 +366,7 @@ private slots:
         const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
         if (!QFile::exists(translations + QStringLiteral("/qtbase_bg.qm")))
             QSKIP("Qt's Bulgarian translations are not installed");
-        std::unique_ptr<QMenu> menu(get<QLineEdit>("Text2_1")->createStandardContextMenu());
+        std::unique_ptr<QMenu> menu(get<QLineEdit>("Text2(1)")->createStandardContextMenu());
         QStringList texts;
         for (const QAction* action : menu->actions())
             if (!action->isSeparator())

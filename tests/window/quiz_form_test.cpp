@@ -61,15 +61,15 @@ private:
         return widget;
     }
     // The hint list, or null while it has never been shown.
-    HintView* hint() const { return form->findChild<HintView*>(QStringLiteral("List1_5")); }
+    HintView* hint() const { return form->findChild<HintView*>(QStringLiteral("List1(5)")); }
     HintView* revealHint() {
-        click(get("Label1_3"));
+        click(get("Label1(3)"));
         return hint();
     }
     int highlighted() const { return hint()->highlightedRow(); }
     QString frameTitle() const { return get<QGroupBox>("Frame1")->title(); }
-    QString scoreBox() const { return get<QLineEdit>("Text2_1")->text(); }
-    QString remainingBox() const { return get<QLineEdit>("Text2_0")->text(); }
+    QString scoreBox() const { return get<QLineEdit>("Text2(1)")->text(); }
+    QString remainingBox() const { return get<QLineEdit>("Text2(0)")->text(); }
     // The bank row whose question the frame shows.
     const BankRow& shownRow() const {
         const auto row =
@@ -82,15 +82,15 @@ private:
     QTimer* timer() const { return form->findChild<QTimer*>(QStringLiteral("Timer1")); }
     // The answer that the bank's key names for the question on screen, and the other one.
     QRadioButton* scoringButton() const {
-        return get<QRadioButton>(shownRow().key == "0" ? "Option1_0" : "Option1_1");
+        return get<QRadioButton>(shownRow().key == "0" ? "Option1(0)" : "Option1(1)");
     }
     QRadioButton* losingButton() const {
-        return get<QRadioButton>(shownRow().key == "0" ? "Option1_1" : "Option1_0");
+        return get<QRadioButton>(shownRow().key == "0" ? "Option1(1)" : "Option1(0)");
     }
     // The answer a player reads off the revealed hint list: "0" the upper button, "1" the lower.
     QRadioButton* buttonTheHintNames() const {
-        return get<QRadioButton>(hint()->item(highlighted())->text() == u'0' ? "Option1_0"
-                                                                             : "Option1_1");
+        return get<QRadioButton>(hint()->item(highlighted())->text() == u'0' ? "Option1(0)"
+                                                                             : "Option1(1)");
     }
     void tick(int times) {
         for (int i = 0; i < times; ++i)
@@ -113,35 +113,35 @@ private slots:
         QTest::addColumn<QString>("text");  // null: set by the game, not by the layout
         const QColor none;
         const QString byGame;
-        QTest::newRow("title") << "Label1_0"
+        QTest::newRow("title") << "Label1(0)"
                                << "" << QRect(64, 0, 377, 25) << QColor(0xFF, 0xC0, 0x80)
                                << "Тарвелин";
-        QTest::newRow("hint spot") << "Label1_3"
+        QTest::newRow("hint spot") << "Label1(3)"
                                    << "" << QRect(464, 0, 25, 25) << QColor(0xC0, 0xC0, 0xFF) << "";
-        QTest::newRow("new game") << "Command1_2"
+        QTest::newRow("new game") << "Command1(2)"
                                   << "" << QRect(0, 32, 89, 25) << QColor(0xFF, 0, 0) << "Чисти";
         QTest::newRow("interval label")
-            << "Label1_1"
+            << "Label1(1)"
             << "" << QRect(96, 32, 89, 25) << QColor(0xFF, 0x80, 0) << "Интервал:";
-        QTest::newRow("seconds box") << "Text2_0"
+        QTest::newRow("seconds box") << "Text2(0)"
                                      << "" << QRect(184, 32, 97, 27) << none << "";
         QTest::newRow("score label")
-            << "Label1_2"
+            << "Label1(2)"
             << "" << QRect(288, 32, 89, 25) << QColor(0xFF, 0x80, 0) << "Резултат:";
-        QTest::newRow("score box") << "Text2_1"
+        QTest::newRow("score box") << "Text2(1)"
                                    << "" << QRect(376, 32, 97, 27) << none << "";
         QTest::newRow("frame") << "Frame1"
                                << "" << QRect(8, 72, 473, 129) << QColor(0xC0, 0xC0, 0xFF)
                                << byGame;
-        QTest::newRow("answer 0") << "Option1_0"
+        QTest::newRow("answer 0") << "Option1(0)"
                                   << "Frame1" << QRect(8, 32, 457, 41) << QColor(0x80, 0xFF, 0x80)
                                   << byGame;
-        QTest::newRow("answer 1") << "Option1_1"
+        QTest::newRow("answer 1") << "Option1(1)"
                                   << "Frame1" << QRect(8, 80, 457, 41) << QColor(0xFF, 0x80, 0xFF)
                                   << byGame;
-        QTest::newRow("hint list") << "List1_5"
+        QTest::newRow("hint list") << "List1(5)"
                                    << "Frame1" << QRect(440, 0, 33, 118) << none << byGame;
-        QTest::newRow("rules") << "Text1_0"
+        QTest::newRow("rules") << "Text1(0)"
                                << "" << QRect(8, 208, 473, 121) << none << byGame;
     }
     void controlsSitWhereTheLayoutPutsThem() {
@@ -178,11 +178,11 @@ private slots:
         QVERIFY(!hint() || !hint()->isVisible());
         QCOMPARE(remainingBox(), QString());
         QCOMPARE(scoreBox(), QString());
-        QVERIFY(get<QLineEdit>("Text2_0")->isReadOnly());
+        QVERIFY(get<QLineEdit>("Text2(0)")->isReadOnly());
         QVERIFY(!timer()->isActive());
         QVERIFY(get("Frame1")->isEnabled());
-        QCOMPARE(get<QRadioButton>("Option1_0")->text(), qText(shownRow().answer0));
-        QCOMPARE(get<QRadioButton>("Option1_1")->text(), qText(shownRow().answer1));
+        QCOMPARE(get<QRadioButton>("Option1(0)")->text(), qText(shownRow().answer0));
+        QCOMPARE(get<QRadioButton>("Option1(1)")->text(), qText(shownRow().answer1));
     }
 
     void hintSpotRevealsTheKeysAndTheHighlightedOneAlwaysScores() {
@@ -198,7 +198,7 @@ private slots:
             QCOMPARE(scoreBox(), QString::number(i));
             QCOMPARE(highlighted(), i % 20);
         }
-        click(get("Label1_3"));
+        click(get("Label1(3)"));
         QVERIFY(hint()->isVisible());
     }
 
@@ -217,7 +217,7 @@ private slots:
     }
 
     void rulesBoxScrollsAndRefusesTyping() {
-        auto* rules = get<QPlainTextEdit>("Text1_0");
+        auto* rules = get<QPlainTextEdit>("Text1(0)");
         const QString before = shownText(rules);
         QVERIFY(before.startsWith(QStringLiteral("Денят на шегата")));
         QVERIFY(!before.contains(u'\r'));
@@ -232,9 +232,9 @@ private slots:
 
     void answerButtonsAreLeftUnselectedAfterEachClick() {
         click(scoringButton());
-        click(get("Option1_0"));
-        QVERIFY(!get<QRadioButton>("Option1_0")->isChecked());
-        QVERIFY(!get<QRadioButton>("Option1_1")->isChecked());
+        click(get("Option1(0)"));
+        QVERIFY(!get<QRadioButton>("Option1(0)")->isChecked());
+        QVERIFY(!get<QRadioButton>("Option1(1)")->isChecked());
     }
 
     void aWholeGameEndsAtTheSixtiethTick() {
@@ -255,8 +255,8 @@ private slots:
         click(scoringButton());
         tick(60);
         const QString title = frameTitle();
-        click(get("Option1_0"));
-        click(get("Option1_1"));
+        click(get("Option1(0)"));
+        click(get("Option1(1)"));
         QCOMPARE(scoreBox(), QStringLiteral("1"));
         QCOMPARE(frameTitle(), title);
         QVERIFY(!timer()->isActive());
@@ -268,7 +268,7 @@ private slots:
         click(scoringButton());
         tick(5);
         QCOMPARE(remainingBox(), QStringLiteral("55"));
-        click(get("Command1_2"));
+        click(get("Command1(2)"));
         QVERIFY(!timer()->isActive());
         QCOMPARE(remainingBox(), QString());
         QCOMPARE(scoreBox(), QStringLiteral("1"));
@@ -285,7 +285,7 @@ private slots:
     void newGameAfterTheEndAcceptsAnswersAgain() {
         click(scoringButton());
         tick(60);
-        click(get("Command1_2"));
+        click(get("Command1(2)"));
         QVERIFY(get("Frame1")->isEnabled());
         click(scoringButton());
         QCOMPARE(scoreBox(), QStringLiteral("1"));
@@ -293,13 +293,13 @@ private slots:
 
     void clicksOnTheTitleAndCaptionLabelsDoNothing_data() {
         QTest::addColumn<QString>("label");
-        QTest::newRow("title") << "Label1_0";
-        QTest::newRow("interval") << "Label1_1";
-        QTest::newRow("score") << "Label1_2";
+        QTest::newRow("title") << "Label1(0)";
+        QTest::newRow("interval") << "Label1(1)";
+        QTest::newRow("score") << "Label1(2)";
     }
     void clicksOnTheTitleAndCaptionLabelsDoNothing() {
         QFETCH(QString, label);
-        click(get("Option1_0"));
+        click(get("Option1(0)"));
         const QString title = frameTitle();
         const QString score = scoreBox();
         click(form->findChild<QWidget*>(label));
@@ -333,7 +333,7 @@ private slots:
         QTest::keyClick(scoring, Qt::Key_Space);
         QCOMPARE(scoreBox(), QStringLiteral("1"));
         QVERIFY(timer()->isActive());
-        auto* newGame = get("Command1_2");
+        auto* newGame = get("Command1(2)");
         newGame->setFocus();
         QTest::keyClick(newGame, Qt::Key_Space);
         QVERIFY(!timer()->isActive());
@@ -342,38 +342,38 @@ private slots:
     void focusStartsOnTheFirstControlInTabOrder() {
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        QCOMPARE(QApplication::focusWidget(), get("Text1_0"));
+        QCOMPARE(QApplication::focusWidget(), get("Text1(0)"));
     }
 
     QStringList tabChain() const {
         QStringList chain;
-        QWidget* w = get("Text1_0");
+        QWidget* w = get("Text1(0)");
         do {
             if (w->focusPolicy() & Qt::TabFocus && w->isVisible())
                 chain << w->objectName();
             w = w->nextInFocusChain();
-        } while (w != get("Text1_0"));
+        } while (w != get("Text1(0)"));
         return chain;
     }
 
     void tabMovesThroughTheControlsInTheirTabOrder() {
-        QCOMPARE(tabChain(), QStringList({"Text1_0", "Command1_2", "Text2_0", "Option1_0",
-                                          "Option1_1", "Text2_1"}));
+        QCOMPARE(tabChain(), QStringList({"Text1(0)", "Command1(2)", "Text2(0)", "Option1(0)",
+                                          "Option1(1)", "Text2(1)"}));
         revealHint();
-        QCOMPARE(tabChain(), QStringList({"Text1_0", "Command1_2", "Text2_0", "Option1_0",
-                                          "Option1_1", "Text2_1", "List1_5"}));
+        QCOMPARE(tabChain(), QStringList({"Text1(0)", "Command1(2)", "Text2(0)", "Option1(0)",
+                                          "Option1(1)", "Text2(1)", "List1(5)"}));
     }
 
     void controlsCarryNamesForScreenReaders() {
-        QCOMPARE(accessibleName(get("Text2_0")), QStringLiteral("Интервал"));
-        QCOMPARE(accessibleName(get("Text2_1")), QStringLiteral("Резултат"));
-        QCOMPARE(accessibleName(get("Label1_3")), QStringLiteral("Подсказване"));
-        QCOMPARE(get("Label1_3")->toolTip(), QStringLiteral("Подсказване"));
-        QCOMPARE(accessibleName(get("Option1_0")), get<QRadioButton>("Option1_0")->text());
-        QCOMPARE(accessibleName(get("Option1_1")), get<QRadioButton>("Option1_1")->text());
+        QCOMPARE(accessibleName(get("Text2(0)")), QStringLiteral("Интервал"));
+        QCOMPARE(accessibleName(get("Text2(1)")), QStringLiteral("Резултат"));
+        QCOMPARE(accessibleName(get("Label1(3)")), QStringLiteral("Подсказване"));
+        QCOMPARE(get("Label1(3)")->toolTip(), QStringLiteral("Подсказване"));
+        QCOMPARE(accessibleName(get("Option1(0)")), get<QRadioButton>("Option1(0)")->text());
+        QCOMPARE(accessibleName(get("Option1(1)")), get<QRadioButton>("Option1(1)")->text());
         QCOMPARE(accessibleName(get("Frame1")), frameTitle());
-        QCOMPARE(accessibleName(get("Command1_2")), QStringLiteral("Чисти"));
-        QVERIFY(!accessibleName(get("Text1_0")).isEmpty());
+        QCOMPARE(accessibleName(get("Command1(2)")), QStringLiteral("Чисти"));
+        QVERIFY(!accessibleName(get("Text1(0)")).isEmpty());
     }
 
     void timerTicksOnceASecondAndAnotherAnswerKeepsItsPeriod() {

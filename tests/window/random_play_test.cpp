@@ -116,17 +116,17 @@ class RandomPlayTest : public QObject {
     static Window find(QuizForm* form) {
         return {form,
                 child<QGroupBox>(form, "Frame1"),
-                {child<QRadioButton>(form, "Option1_0"), child<QRadioButton>(form, "Option1_1")},
-                child<QLineEdit>(form, "Text2_0"),
-                child<QLineEdit>(form, "Text2_1"),
-                child<QPushButton>(form, "Command1_2"),
-                child<QLabel>(form, "Label1_3"),
-                {child<QLabel>(form, "Label1_0"), child<QLabel>(form, "Label1_1"),
-                 child<QLabel>(form, "Label1_2")},
+                {child<QRadioButton>(form, "Option1(0)"), child<QRadioButton>(form, "Option1(1)")},
+                child<QLineEdit>(form, "Text2(0)"),
+                child<QLineEdit>(form, "Text2(1)"),
+                child<QPushButton>(form, "Command1(2)"),
+                child<QLabel>(form, "Label1(3)"),
+                {child<QLabel>(form, "Label1(0)"), child<QLabel>(form, "Label1(1)"),
+                 child<QLabel>(form, "Label1(2)")},
                 child<QTimer>(form, "Timer1")};
     }
 
-    static HintView* hintList(const Window& w) { return child<HintView>(w.form, "List1_5"); }
+    static HintView* hintList(const Window& w) { return child<HintView>(w.form, "List1(5)"); }
 
     // Empty when the window shows what the model says; otherwise what differs.
     static QString differences(const Window& w, const Model& m) {

@@ -3,20 +3,30 @@
 
 #include <benchmark/benchmark.h>
 
+#include "in_memory_lists.h"
 #include "quiz_form_state.h"
-#include "recording_controls.h"
 #include "uniform_random.h"
 
 namespace {
 
-struct Game {
-    Game() {
-        random.seed(1);
-        controls.random = [this] { return random.next(); };
-        state.Form_Load();
-    }
+// The engine on its in-memory lists, with controls that do nothing, so only its own work counts.
+class SilentControls : public InMemoryLists {
+public:
+    void setCaption(CaptionId, std::string_view) override {}
+    void setText2(int, std::string_view) override {}
+    void setText2ReadOnly(int, bool) override {}
+    void setOption1Unselected(int) override {}
+    void setFrame1Enabled(bool) override {}
+    void setTimer1Enabled(bool) override {}
+    float nextRandom() override { return random.next(); }
+    void seedRandomFromClock() override { random.seed(1); }
+
     UniformRandom random;
-    RecordingControls controls;
+};
+
+struct Game {
+    Game() { state.Form_Load(); }
+    SilentControls controls;
     QuizFormState state{controls};
 };
 

@@ -1,0 +1,432 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Measures the shipped game from outside its process, as a player's X server sees it, beside a
+// baseline Qt window: start-up to the first pixel of the window's colour on the server and peak
+// memory (interleaved pairs), click-to-screen latency through XTest, wake-ups and CPU while idle,
+// and memory over many games. Usage: bench_runner GAME BASELINE PAIRS CLICKS
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The game's layout, in pixels from the window's top left corner.
+struct Rect {
+    int x, y, w, h;
+};
+constexpr std::uint32_t kWindowColour = 0xC0C0FF;
+constexpr Rect kColourSpot{5, 5, 1, 1};
+constexpr Rect kQuestionCaption{16, 72, 440, 18};
+constexpr Rect kScoreBox{376, 32, 97, 27};
+constexpr Rect kHintList{448, 72, 33, 118};
+constexpr Rect kUpperAnswer{16, 104, 457, 41};
+constexpr Rect kLowerAnswer{16, 152, 457, 41};
+constexpr Rect kNewGame{0, 32, 89, 25};
+constexpr Rect kHintSpot{464, 0, 23, 25};
+constexpr Rect kBaselineLabel{16, 72, 440, 25};
+
+class Screen {
+public:
+    Screen() : display_(XOpenDisplay(nullptr)) {
+        if (!display_) {
+            std::fprintf(stderr, "bench_runner: no X display\n");
+            std::exit(2);
+        }
+        root_ = DefaultRootWindow(display_);
+    }
+    ~Screen() { XCloseDisplay(display_); }
+
+    // The pixels of rect, relative to origin, as 0xRRGGBB.
+    std::vector<std::uint32_t> grab(Rect r) const {
+        XImage* image = XGetImage(display_, root_, originX_ + r.x, originY_ + r.y,
+                                  static_cast<unsigned>(r.w), static_cast<unsigned>(r.h),
+                                  AllPlanes, ZPixmap);
+        std::vector<std::uint32_t> pixels;
+        if (!image)
+            return pixels;
+        pixels.reserve(static_cast<size_t>(r.w * r.h));
+        for (int y = 0; y < r.h; ++y)
+            for (int x = 0; x < r.w; ++x)
+                pixels.push_back(static_cast<std::uint32_t>(XGetPixel(image, x, y) & 0xFFFFFF));
+        XDestroyImage(image);
+        return pixels;
+    }
+    void moveTo(Rect r) const {
+        XTestFakeMotionEvent(display_, -1, originX_ + r.x + r.w / 2, originY_ + r.y + r.h / 2,
+                             CurrentTime);
+        XSync(display_, False);
+    }
+    void button(bool down) const {
+        XTestFakeButtonEvent(display_, 1, down ? True : False, CurrentTime);
+        XSync(display_, False);
+    }
+    void park() const {
+        XTestFakeMotionEvent(display_, -1, 799, 599, CurrentTime);
+        XSync(display_, False);
+    }
+    // Finds the mapped 487 x 337 top-level window and takes its corner as the origin.
+    bool locate() {
+        Window rootReturn, parent, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display_, root_, &rootReturn, &parent, &children, &count))
+            return false;
+        bool found = false;
+        for (unsigned i = 0; i < count && !found; ++i) {
+            XWindowAttributes a;
+            if (XGetWindowAttributes(display_, children[i], &a) && a.map_state == IsViewable &&
+                a.width == 487 && a.height == 337) {
+                originX_ = a.x;
+                originY_ = a.y;
+                found = true;
+            }
+        }
+        XFree(children);
+        return found;
+    }
+
+private:
+    Display* display_;
+    Window root_;
+    int originX_ = 0, originY_ = 0;
+};
+
+struct Child {
+    pid_t pid = -1;
+};
+
+Child spawn(const std::vector<std::string>& command) {
+    std::vector<std::string> args = command;
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    Child child;
+    if (posix_spawn(&child.pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+        std::perror(argv[0]);
+        std::exit(1);
+    }
+    return child;
+}
+
+// Peak resident memory in MiB, after ending the child.
+double end(Child child) {
+    kill(child.pid, SIGTERM);
+    int status = 0;
+    rusage usage{};
+    wait4(child.pid, &status, 0, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// Milliseconds from now until the window's colour shows at its colour spot.
+double waitForFirstPixel(const Screen& screen, Clock::time_point start) {
+    while (screen.grab(kColourSpot) != std::vector<std::uint32_t>{kWindowColour}) {
+        if (msSince(start) > 10000) {
+            std::fprintf(stderr, "bench_runner: no window appeared\n");
+            std::exit(1);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    return msSince(start);
+}
+
+// Presses on target, releases, and returns the milliseconds from the release until any of the
+// watched areas shows something new on the server; negative when nothing changed in time.
+double clickLatency(const Screen& screen, Rect target, const std::vector<Rect>& watched,
+                    double timeoutMs = 500) {
+    screen.moveTo(target);
+    screen.button(true);
+    std::this_thread::sleep_for(milliseconds(25)); // the pressed look is drawn by now
+    std::vector<std::vector<std::uint32_t>> before;
+    for (Rect r : watched)
+        before.push_back(screen.grab(r));
+    const auto start = Clock::now();
+    screen.button(false);
+    for (;;) {
+        for (size_t i = 0; i < watched.size(); ++i)
+            if (screen.grab(watched[i]) != before[i])
+                return msSince(start);
+        if (msSince(start) > timeoutMs)
+            return -1;
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+}
+
+double quantile(std::vector<double> values, double q) {
+    std::sort(values.begin(), values.end());
+    const double at = q * static_cast<double>(values.size() - 1);
+    const auto lo = static_cast<size_t>(std::floor(at));
+    const auto hi = std::min(lo + 1, values.size() - 1);
+    return values[lo] + (values[hi] - values[lo]) * (at - static_cast<double>(lo));
+}
+
+// The median with a distribution-free 95 % interval from the order statistics.
+struct Summary {
+    double median, low, high, min, max;
+};
+Summary summarise(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const double n = static_cast<double>(values.size());
+    const double half = 1.96 * std::sqrt(n) / 2;
+    const auto lowRank = static_cast<size_t>(std::max(0.0, std::floor(n / 2 - half)));
+    const auto highRank = static_cast<size_t>(std::min(n - 1, std::ceil(n / 2 + half)));
+    return {quantile(values, 0.5), values[lowRank], values[highRank], values.front(),
+            values.back()};
+}
+
+struct Usage {
+    double cpuMs = 0;
+    long long wakeUps = 0;
+};
+
+// Summed over all threads: time on the CPU, and the times a thread went to sleep and woke.
+Usage sample(pid_t pid) {
+    Usage usage;
+    for (const auto& task :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        long long onCpuNs = 0;
+        schedstat >> onCpuNs;
+        usage.cpuMs += static_cast<double>(onCpuNs) / 1e6;
+        std::ifstream status(task.path() / "status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0)
+                usage.wakeUps += std::stoll(line.substr(line.find(':') + 1));
+    }
+    return usage;
+}
+
+Usage over(pid_t pid, int seconds) {
+    const Usage before = sample(pid);
+    std::this_thread::sleep_for(std::chrono::seconds(seconds));
+    const Usage after = sample(pid);
+    return {(after.cpuMs - before.cpuMs) / seconds, (after.wakeUps - before.wakeUps) / seconds};
+}
+
+// VmRSS and VmHWM of a live process, in MiB.
+std::pair<double, double> memory(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    double rss = 0, hwm = 0;
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            rss = std::stod(line.substr(6)) / 1024.0;
+        if (line.rfind("VmHWM:", 0) == 0)
+            hwm = std::stod(line.substr(6)) / 1024.0;
+    }
+    return {rss, hwm};
+}
+
+Child startAndShow(Screen& screen, const std::vector<std::string>& command) {
+    const auto start = Clock::now();
+    Child child = spawn(command);
+    waitForFirstPixel(screen, start);
+    std::this_thread::sleep_for(milliseconds(300)); // let the first frames settle
+    return child;
+}
+
+void printLatency(const char* what, const std::vector<double>& ms, int missed) {
+    std::printf("| %s | %zu | %.2f ms | %.2f ms | %.2f ms |", what, ms.size(), quantile(ms, 0.5),
+                quantile(ms, 0.99), *std::max_element(ms.begin(), ms.end()));
+    if (missed)
+        std::printf(" %d clicks changed nothing on screen |", missed);
+    std::printf("\n");
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: %s GAME BASELINE PAIRS CLICKS\n", argv[0]);
+        return 2;
+    }
+    const std::vector<std::string> game{argv[1]}, baseline{argv[2]},
+        baselineTimer{argv[2], "--timer"};
+    const int pairs = std::atoi(argv[3]);
+    const int clicks = std::atoi(argv[4]);
+    Screen screen;
+    screen.park();
+
+    // Where the window appears, from one calibration run.
+    {
+        Child child = spawn(game);
+        const auto start = Clock::now();
+        while (!screen.locate() && msSince(start) < 10000)
+            std::this_thread::sleep_for(milliseconds(5));
+        end(child);
+    }
+
+    // Start-up, interleaved pairs in alternating order; the first pair only warms the caches.
+    std::vector<double> timeRatio, memoryRatio, gameMs, baselineMs, gameMib, baselineMib;
+    for (int i = -1; i < pairs; ++i) {
+        double ms[2], mib[2];
+        for (int k = 0; k < 2; ++k) {
+            const int which = (i + k) % 2 == 0 ? 0 : 1; // 0 the game, 1 the baseline
+            std::this_thread::sleep_for(milliseconds(50));
+            const auto start = Clock::now();
+            Child child = spawn(which == 0 ? game : baseline);
+            ms[which] = waitForFirstPixel(screen, start);
+            mib[which] = end(child);
+        }
+        if (i < 0)
+            continue;
+        gameMs.push_back(ms[0]);
+        baselineMs.push_back(ms[1]);
+        gameMib.push_back(mib[0]);
+        baselineMib.push_back(mib[1]);
+        timeRatio.push_back(ms[0] / ms[1]);
+        memoryRatio.push_back(mib[0] / mib[1]);
+    }
+    const Summary t = summarise(timeRatio), m = summarise(memoryRatio);
+    std::printf("| start-up, %d interleaved pairs | game | baseline | game / baseline: median "
+                "[95 %% interval] | min | max |\n",
+                pairs);
+    std::printf("| --- | ---: | ---: | ---: | ---: | ---: |\n");
+    std::printf("| exec to first pixel on the X server | %.1f ms | %.1f ms | **%.3f** [%.3f, "
+                "%.3f] | %.3f | %.3f |\n",
+                quantile(gameMs, 0.5), quantile(baselineMs, 0.5), t.median, t.low, t.high, t.min,
+                t.max);
+    std::printf("| peak resident memory | %.1f MiB | %.1f MiB | **%.3f** [%.3f, %.3f] | %.3f | "
+                "%.3f |\n\n",
+                quantile(gameMib, 0.5), quantile(baselineMib, 0.5), m.median, m.low, m.high,
+                m.min, m.max);
+
+    // Click to screen.
+    std::printf("| click (XTest release) to the change on the X server | clicks | median | "
+                "99th percentile | max |\n| --- | ---: | ---: | ---: | ---: |\n");
+    {
+        Child child = startAndShow(screen, game);
+        std::vector<double> ms;
+        int missed = 0;
+        // Alternating answers, every click changes the score box or the question: two losing
+        // picks in a row at the first question cannot happen.
+        for (int i = 0; i < clicks; ++i) {
+            const double latency = clickLatency(screen, i % 2 ? kLowerAnswer : kUpperAnswer,
+                                                {kQuestionCaption, kScoreBox});
+            latency < 0 ? ++missed : (ms.push_back(latency), 0);
+            std::this_thread::sleep_for(milliseconds(20));
+        }
+        printLatency("game, an answer", ms, missed);
+        screen.moveTo(kHintSpot);
+        screen.button(true);
+        screen.button(false);
+        std::this_thread::sleep_for(milliseconds(200));
+        ms.clear();
+        missed = 0;
+        // A new order may begin with the question already shown and the same visible keys;
+        // such a click changes nothing and is counted apart.
+        for (int i = 0; i < clicks; ++i) {
+            const double latency =
+                clickLatency(screen, kNewGame, {kQuestionCaption, kHintList}, 300);
+            latency < 0 ? ++missed : (ms.push_back(latency), 0);
+            std::this_thread::sleep_for(milliseconds(20));
+        }
+        printLatency("game, \"Чисти\" with the hint list shown", ms, missed);
+        end(child);
+    }
+    {
+        std::vector<double> ms;
+        int missed = 0;
+        for (int i = 0; i < clicks; ++i) {
+            Child child = startAndShow(screen, game);
+            const double latency = clickLatency(screen, kHintSpot, {kHintList});
+            latency < 0 ? ++missed : (ms.push_back(latency), 0);
+            end(child);
+        }
+        printLatency("game, first reveal of the hint list (a new process each)", ms, missed);
+    }
+    {
+        Child child = startAndShow(screen, {argv[2], "--click"});
+        std::vector<double> ms;
+        int missed = 0;
+        for (int i = 0; i < clicks; ++i) {
+            const double latency = clickLatency(screen, kBaselineLabel, {kBaselineLabel});
+            latency < 0 ? ++missed : (ms.push_back(latency), 0);
+            std::this_thread::sleep_for(milliseconds(20));
+        }
+        printLatency("baseline, a label's new text", ms, missed);
+        end(child);
+    }
+    screen.park();
+
+    // Idle.
+    std::printf("\n| idle, per second over 10 s | wake-ups (all threads) | CPU |\n"
+                "| --- | ---: | ---: |\n");
+    auto idle = [](const char* what, Usage u) {
+        std::printf("| %s | %lld | %.3f ms |\n", what, u.wakeUps, u.cpuMs);
+    };
+    {
+        Child child = startAndShow(screen, baseline);
+        std::this_thread::sleep_for(milliseconds(1000));
+        idle("baseline, shown", over(child.pid, 10));
+        end(child);
+    }
+    {
+        Child child = startAndShow(screen, baselineTimer);
+        std::this_thread::sleep_for(milliseconds(1000));
+        idle("baseline rewriting a text box every second", over(child.pid, 10));
+        end(child);
+    }
+    std::pair<double, double> after10, after1000;
+    {
+        Child child = startAndShow(screen, game);
+        std::this_thread::sleep_for(milliseconds(1000));
+        idle("game, waiting for the first answer", over(child.pid, 10));
+        screen.moveTo(kUpperAnswer);
+        screen.button(true);
+        screen.button(false);
+        const auto started = Clock::now();
+        screen.park();
+        std::this_thread::sleep_for(milliseconds(1500));
+        idle("game, counting down", over(child.pid, 10));
+        std::this_thread::sleep_for(milliseconds(62000) - (Clock::now() - started));
+        idle("game, over", over(child.pid, 10));
+
+        // Memory over many games, each an answer and a new game through the window.
+        for (int g = 1; g <= 1000; ++g) {
+            screen.moveTo(kUpperAnswer);
+            screen.button(true);
+            screen.button(false);
+            screen.moveTo(kNewGame);
+            screen.button(true);
+            screen.button(false);
+            std::this_thread::sleep_for(milliseconds(2));
+            if (g == 10 || g == 1000) {
+                std::this_thread::sleep_for(milliseconds(300));
+                (g == 10 ? after10 : after1000) = memory(child.pid);
+            }
+        }
+        end(child);
+    }
+    std::printf("\n| memory of one game process | resident | peak |\n| --- | ---: | ---: |\n");
+    std::printf("| after 10 games | %.2f MiB | %.2f MiB |\n", after10.first, after10.second);
+    std::printf("| after 1000 games | %.2f MiB | %.2f MiB |\n", after1000.first,
+                after1000.second);
+    return 0;
+}
