@@ -66,9 +66,9 @@ public:
 
     // The pixels of rect, relative to origin, as 0xRRGGBB.
     std::vector<std::uint32_t> grab(Rect r) const {
-        XImage* image = XGetImage(display_, root_, originX_ + r.x, originY_ + r.y,
-                                  static_cast<unsigned>(r.w), static_cast<unsigned>(r.h),
-                                  AllPlanes, ZPixmap);
+        XImage* image =
+            XGetImage(display_, root_, originX_ + r.x, originY_ + r.y, static_cast<unsigned>(r.w),
+                      static_cast<unsigned>(r.h), AllPlanes, ZPixmap);
         std::vector<std::uint32_t> pixels;
         if (!image)
             return pixels;
@@ -314,8 +314,8 @@ int main(int argc, char* argv[]) {
                 t.max);
     std::printf("| peak resident memory | %.1f MiB | %.1f MiB | **%.3f** [%.3f, %.3f] | %.3f | "
                 "%.3f |\n\n",
-                quantile(gameMib, 0.5), quantile(baselineMib, 0.5), m.median, m.low, m.high,
-                m.min, m.max);
+                quantile(gameMib, 0.5), quantile(baselineMib, 0.5), m.median, m.low, m.high, m.min,
+                m.max);
 
     // Click to screen.
     std::printf("| click (XTest release) to the change on the X server | clicks | median | "
@@ -426,7 +426,6 @@ int main(int argc, char* argv[]) {
     }
     std::printf("\n| memory of one game process | resident | peak |\n| --- | ---: | ---: |\n");
     std::printf("| after 10 games | %.2f MiB | %.2f MiB |\n", after10.first, after10.second);
-    std::printf("| after 1000 games | %.2f MiB | %.2f MiB |\n", after1000.first,
-                after1000.second);
+    std::printf("| after 1000 games | %.2f MiB | %.2f MiB |\n", after1000.first, after1000.second);
     return 0;
 }

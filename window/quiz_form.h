@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "layout_table.h"
 #include "in_memory_lists.h"
+#include "layout_table.h"
 #include "quiz_form_state.h"
 #include "uniform_random.h"
 

@@ -14,7 +14,9 @@ TEST_F(Answering, ScoringPickAddsOneAndShowsTheNextOrderPosition) {
     EXPECT_EQ(game.Streak, 1);
     EXPECT_EQ(game.Score, 1);
     EXPECT_EQ(scoreBox(), "1");
-    EXPECT_EQ(frameCaption(), controls.list(ListId::Question).entry(std::stoi(controls.list(ListId::Order).entry(1))));
+    EXPECT_EQ(
+        frameCaption(),
+        controls.list(ListId::Question).entry(std::stoi(controls.list(ListId::Order).entry(1))));
     EXPECT_EQ(controls.list(ListId::Hint).selected(), 1);
     EXPECT_EQ(controls.list(ListId::Order).selected(), 1);
 }
@@ -63,7 +65,9 @@ TEST_F(Answering, CycleWrapsFromTheLastPositionWhileScoreGoesOn) {
     for (int i = 0; i < 20; ++i)
         answerScoring();
     EXPECT_EQ(game.Score, 20);
-    EXPECT_EQ(frameCaption(), controls.list(ListId::Question).entry(std::stoi(controls.list(ListId::Order).entry(0))));
+    EXPECT_EQ(
+        frameCaption(),
+        controls.list(ListId::Question).entry(std::stoi(controls.list(ListId::Order).entry(0))));
     EXPECT_EQ(controls.list(ListId::Hint).selected(), 0);
     answerScoring();
     EXPECT_EQ(scoreBox(), "21");

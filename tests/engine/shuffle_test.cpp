@@ -93,7 +93,8 @@ TEST(ShuffleQuestions, AnySeedGivesAPermutationWithMatchingKeys) {
         ASSERT_EQ(controls.list(ListId::Hint).count(), kBankRows);
         for (int p = 0; p < kBankRows; ++p) {
             const int row = std::stoi(controls.list(ListId::Order).entry(p));
-            ASSERT_EQ(controls.list(ListId::Hint).entry(p), kQuestionBank[row].key) << "seed " << seed;
+            ASSERT_EQ(controls.list(ListId::Hint).entry(p), kQuestionBank[row].key)
+                << "seed " << seed;
         }
         EXPECT_EQ(controls.list(ListId::Order).selected(), 0);
         EXPECT_EQ(controls.list(ListId::Hint).selected(), 0);

@@ -279,8 +279,8 @@ private slots:
 
     void everyFocusableControlShowsAFocusMarkThatStandsOut_data() {
         QTest::addColumn<QString>("name");
-        for (const char* name :
-             {"Text1(0)", "Command1(2)", "Text2(0)", "Option1(0)", "Option1(1)", "Text2(1)", "List1(5)"})
+        for (const char* name : {"Text1(0)", "Command1(2)", "Text2(0)", "Option1(0)", "Option1(1)",
+                                 "Text2(1)", "List1(5)"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void everyFocusableControlShowsAFocusMarkThatStandsOut() {
