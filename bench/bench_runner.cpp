@@ -53,16 +53,16 @@ constexpr Rect kNewGame{0, 32, 89, 25};
 constexpr Rect kHintSpot{464, 0, 23, 25};
 constexpr Rect kBaselineLabel{16, 72, 440, 25};
 
-class Screen {
+class XServer {
 public:
-    Screen() : display_(XOpenDisplay(nullptr)) {
+    XServer() : display_(XOpenDisplay(nullptr)) {
         if (!display_) {
             std::fprintf(stderr, "bench_runner: no X display\n");
             std::exit(2);
         }
         root_ = DefaultRootWindow(display_);
     }
-    ~Screen() { XCloseDisplay(display_); }
+    ~XServer() { XCloseDisplay(display_); }
 
     // The pixels of rect, relative to origin, as 0xRRGGBB.
     std::vector<std::uint32_t> grab(Rect r) const {
@@ -146,7 +146,7 @@ double end(Child child) {
 }
 
 // Milliseconds from now until the window's colour shows at its colour spot.
-double waitForFirstPixel(const Screen& screen, Clock::time_point start) {
+double waitForFirstPixel(const XServer& screen, Clock::time_point start) {
     while (screen.grab(kColourSpot) != std::vector<std::uint32_t>{kWindowColour}) {
         if (msSince(start) > 10000) {
             std::fprintf(stderr, "bench_runner: no window appeared\n");
@@ -159,7 +159,7 @@ double waitForFirstPixel(const Screen& screen, Clock::time_point start) {
 
 // Presses on target, releases, and returns the milliseconds from the release until any of the
 // watched areas shows something new on the server; negative when nothing changed in time.
-double clickLatency(const Screen& screen, Rect target, const std::vector<Rect>& watched,
+double clickLatency(const XServer& screen, Rect target, const std::vector<Rect>& watched,
                     double timeoutMs = 500) {
     screen.moveTo(target);
     screen.button(true);
@@ -243,7 +243,7 @@ std::pair<double, double> memory(pid_t pid) {
     return {rss, hwm};
 }
 
-Child startAndShow(Screen& screen, const std::vector<std::string>& command) {
+Child startAndShow(XServer& screen, const std::vector<std::string>& command) {
     const auto start = Clock::now();
     Child child = spawn(command);
     waitForFirstPixel(screen, start);
@@ -270,7 +270,7 @@ int main(int argc, char* argv[]) {
         baselineTimer{argv[2], "--timer"};
     const int pairs = std::atoi(argv[3]);
     const int clicks = std::atoi(argv[4]);
-    Screen screen;
+    XServer screen;
     screen.park();
 
     // Where the window appears, from one calibration run.

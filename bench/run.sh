@@ -14,6 +14,9 @@ echo
 # Both programs get the same platform settings; the game would set this one itself.
 export QT_XCB_NO_MITSHM=1
 unset QT_QPA_PLATFORM
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 xvfb-run -a -s "-screen 0 800x600x24" "$bin/bench/bench_runner" "$bin/app/tarvelin" \
   "$bin/bench/baseline_window" "${PAIRS:-151}" "${CLICKS:-200}"
 echo
