@@ -48,12 +48,15 @@ QString controlName(const layout::Control& control) {
                              : QStringLiteral("%1(%2)").arg(qText(control.name)).arg(control.index);
 }
 
-QPlainTextEdit* makeRulesBox(QWidget* container) {
-    QString rules = qText(kRulesText);
-    rules.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (rules.endsWith(u'\n'))
-        rules.chop(1);
-    auto* box = new QPlainTextEdit(rules, container);
+QRect geometryOf(const layout::Control& control) {
+    return QRect(layout::toPixels(control.left), layout::toPixels(control.top),
+                 layout::toPixels(control.width), layout::toPixels(control.height));
+}
+
+QPlainTextEdit* makeRulesBox(QWidget* container, const QRect& geometry) {
+    auto* box = new QPlainTextEdit(container);
+    // Sized and styled before the text goes in, so the text is laid out once, at its width.
+    box->setGeometry(geometry);
     box->setReadOnly(true);
     // Read-only text still takes a caret, so the keyboard can select and copy and a screen
     // reader can read it line by line.
@@ -61,6 +64,11 @@ QPlainTextEdit* makeRulesBox(QWidget* container) {
     box->setTabChangesFocus(true);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QString rules = qText(kRulesText);
+    rules.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (rules.endsWith(u'\n'))
+        rules.chop(1);
+    box->setPlainText(rules);
     return box;
 }
 
@@ -155,15 +163,14 @@ QWidget* QuizForm::createControl(const layout::Control& control) {
         return hintView_;
     }
     case layout::Kind::RulesBox:
-        return makeRulesBox(container);
+        return makeRulesBox(container, geometryOf(control));
     }
     return nullptr;
 }
 
 void QuizForm::placeControl(QWidget* widget, const layout::Control& control) {
     widget->setObjectName(controlName(control));
-    widget->setGeometry(layout::toPixels(control.left), layout::toPixels(control.top),
-                        layout::toPixels(control.width), layout::toPixels(control.height));
+    widget->setGeometry(geometryOf(control));
     if (control.backColour)
         paintBackground(widget, *control.backColour);
     if (!control.tooltip.empty())
