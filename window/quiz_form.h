@@ -64,12 +64,15 @@ private:
     void listRemove(ListId id, int i) override;
     void listSelect(ListId id, int i) override;
     void listSetVisible(ListId id, bool visible) override;
+    // What the question, the answers and the number boxes show.
     void setCaption(CaptionId id, std::string_view text) override;
     void setText2(int index, std::string_view text) override;
     void setText2ReadOnly(int index, bool readOnly) override;
     void setOption1Unselected(int index) override;
+    // Disabling the frame also hands the focus to the new-game button.
     void setFrame1Enabled(bool enabled) override;
     void setTimer1Enabled(bool enabled) override;
+    // Draws for the question order, from a generator seeded with the clock passed in.
     float nextRandom() override;
     void seedRandomFromClock() override;
 

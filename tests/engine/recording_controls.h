@@ -13,15 +13,17 @@
 // engine's own in-memory lists. Random draws come from `random`.
 class RecordingControls : public InMemoryLists {
 public:
+    // Draws come from `random`; seeding only counts.
+    float nextRandom() override;
+    void seedRandomFromClock() override;
+    // Each records its last effect below.
+    void setTimer1Enabled(bool enabled) override;
+    void setFrame1Enabled(bool enabled) override;
     void listSetVisible(ListId id, bool visible) override;
+    void setOption1Unselected(int index) override;
     void setCaption(CaptionId id, std::string_view text) override;
     void setText2(int index, std::string_view text) override;
     void setText2ReadOnly(int index, bool readOnly) override;
-    void setOption1Unselected(int index) override;
-    void setFrame1Enabled(bool enabled) override;
-    void setTimer1Enabled(bool enabled) override;
-    float nextRandom() override;
-    void seedRandomFromClock() override;
 
     const std::string& caption(CaptionId id) const { return captions[static_cast<size_t>(id)]; }
 

@@ -66,19 +66,26 @@ check "the desktop entry is named Tarvelin, in Bulgarian Тарвелин" \
 check "the desktop entry ties the window to itself" grep -qx 'StartupWMClass=tarvelin' "$desktop"
 
 metainfo=$work/root/usr/share/metainfo/$id.metainfo.xml
+appstream=
+no_home=url-homepage-missing
+other_warnings() { grep -E '^[EW]:' <<<"$appstream" | grep -v ": $no_home\$"; }
 if command -v appstreamcli >/dev/null; then
   appstream=$(appstreamcli validate --pedantic --no-net --no-color "$metainfo" 2>&1)
-  status=$?
   echo "$appstream"
-  check "appstreamcli validate --pedantic passes" test "$status" -eq 0
-  no_appstream_warning() { ! grep -qE '^[EW]:' <<<"$appstream"; }
-  check "appstreamcli reports no warning or error" no_appstream_warning
+  # The game has no web site, and no address is made up for one. AppStream 1.0 (Debian 13)
+  # warns that the homepage is missing; that one warning is let through, nothing else.
+  no_appstream_warning() { [ -z "$(other_warnings)" ]; }
+  check "appstreamcli reports no warning or error but the missing homepage" no_appstream_warning
 fi
 
 if command -v lintian >/dev/null; then
   # As root lintian warns that it runs as root; that line is about the run, not the package.
   report=$(lintian --pedantic -I -E --tag-display-limit 0 "$deb" 2>&1 | grep -v 'root privileges')
   echo "$report"
+  # Lintian runs the same AppStream validation and reports the same missing homepage.
+  if grep -qE "^W: .*: $no_home\$" <<<"$appstream" && [ -z "$(other_warnings)" ]; then
+    report=$(grep -v ': appstream-metadata-validation-failed ' <<<"$report")
+  fi
   no_lintian_warning() { ! grep -qE '^[EW]: ' <<<"$report"; }
   check "lintian finds no error or warning" no_lintian_warning
 fi

@@ -28,6 +28,7 @@
 #include "question_bank.h"
 #include "quiz_form.h"
 #include "window_test_main.h"
+#include "window_test_support.h"
 
 namespace {
 
@@ -56,18 +57,9 @@ class AccessTest : public QObject {
     std::unique_ptr<QSignalSpy> spoken;
 
     template <typename T = QWidget> T* get(const char* name) const {
-        T* widget = form->findChild<T*>(QString::fromLatin1(name));
-        if (!widget)
-            qFatal("no control named %s", name);
-        return widget;
+        return control<T>(*form, name);
     }
-    const BankRow& shownRow() const {
-        const QString title = get<QGroupBox>("Frame1")->title();
-        for (const BankRow& row : kQuestionBank)
-            if (qText(row.question) == title)
-                return row;
-        qFatal("the frame shows no bank question");
-    }
+    const BankRow& shownRow() const { return rowOnScreen(*form); }
     QRadioButton* answer(bool scoring) const {
         const bool upperScores = shownRow().key == "0";
         return get<QRadioButton>(upperScores == scoring ? "Option1(0)" : "Option1(1)");

@@ -21,6 +21,7 @@
 #include "question_bank.h"
 #include "quiz_form.h"
 #include "window_test_main.h"
+#include "window_test_support.h"
 
 namespace {
 
@@ -55,10 +56,7 @@ private:
     std::unique_ptr<QuizForm> form;
 
     template <typename T = QWidget> T* get(const char* name) const {
-        T* widget = form->findChild<T*>(QString::fromLatin1(name));
-        if (!widget)
-            qFatal("no control named %s", name);
-        return widget;
+        return control<T>(*form, name);
     }
     // The hint list, or null while it has never been shown.
     HintView* hint() const { return form->findChild<HintView*>(QStringLiteral("List1(5)")); }
@@ -70,15 +68,7 @@ private:
     QString frameTitle() const { return get<QGroupBox>("Frame1")->title(); }
     QString scoreBox() const { return get<QLineEdit>("Text2(1)")->text(); }
     QString remainingBox() const { return get<QLineEdit>("Text2(0)")->text(); }
-    // The bank row whose question the frame shows.
-    const BankRow& shownRow() const {
-        const auto row =
-            std::find_if(kQuestionBank.begin(), kQuestionBank.end(),
-                         [&](const BankRow& r) { return qText(r.question) == frameTitle(); });
-        if (row == kQuestionBank.end())
-            qFatal("the frame shows no bank question");
-        return *row;
-    }
+    const BankRow& shownRow() const { return rowOnScreen(*form); }
     QTimer* timer() const { return form->findChild<QTimer*>(QStringLiteral("Timer1")); }
     // The answer that the bank's key names for the question on screen, and the other one.
     QRadioButton* scoringButton() const {
