@@ -35,7 +35,9 @@ xdotool mousemove $((X + 244)) $((Y + 172)) click 1
 xdotool mousemove 799 599
 sleep 1.2
 import -window "$window" "$out/hint-shown.png"
+# REUSE-IgnoreStart
 for f in "$out"/*.png; do
   printf 'SPDX-FileCopyrightText: 2026 Tarvelin developers\nSPDX-License-Identifier: GPL-3.0-or-later\n' >"$f.license"
 done
+# REUSE-IgnoreEnd
 echo "wrote $(ls "$out"/*.png | xargs -n1 basename | tr '\n' ' ')"
