@@ -107,8 +107,21 @@ check() { # description, command...
 }
 
 # Rules box, new-game button, seconds box, then the upper answer.
-xdotool key Tab Tab Tab
-check "an answer is announced as a radio button" wait_for 'radio button\.?$' 300
+# One key at a time: a busy Orca may skip focus changes that follow each other closely, and
+# then the focus is given again, from the seconds box.
+xdotool key Tab
+sleep 1
+xdotool key Tab
+sleep 1
+xdotool key Tab
+announced=
+for _ in 1 2 3; do
+  wait_for 'radio button\.?$' 100 && { announced=yes; break; }
+  xdotool key shift+Tab
+  sleep 1
+  xdotool key Tab
+done
+check "an answer is announced as a radio button" test -n "$announced"
 sleep 1
 # Revealing the hint with the mouse must not draw the screen reader to the list.
 eval "$(xdotool getwindowgeometry --shell "$window")"
