@@ -4,7 +4,8 @@
 // Measures the shipped game from outside its process, as a player's X server sees it, beside a
 // baseline Qt window: start-up to the first pixel of the window's colour on the server and peak
 // memory (interleaved pairs), click-to-screen latency through XTest, wake-ups and CPU while idle,
-// and memory over many games. Usage: bench_runner GAME BASELINE PAIRS CLICKS
+// and memory over many games. Usage: bench_runner GAME BASELINE PAIRS CLICKS (0 CLICKS: start-up
+// only)
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -316,6 +317,9 @@ int main(int argc, char* argv[]) {
                 "%.3f |\n\n",
                 quantile(gameMib, 0.5), quantile(baselineMib, 0.5), m.median, m.low, m.high, m.min,
                 m.max);
+
+    if (clicks == 0) // start-up alone
+        return 0;
 
     // Click to screen.
     std::printf("| click (XTest release) to the change on the X server | clicks | median | "

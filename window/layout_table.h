@@ -29,9 +29,8 @@ inline constexpr int kFontPointSize = 12;
 inline constexpr int kTimerIntervalMs = 1000;
 
 // Colours the window draws with besides the backgrounds below, fixed like them so that the
-// desktop's palette changes nothing. Contrast on the window's backgrounds (pastel pink the
-// lowest): text at least 10:1, the focus mark at least 5:1 (on the red button), disabled text
-// at least 3.4:1.
+// desktop's palette changes nothing. The window tests check their contrast on the backgrounds:
+// the text and the focus mark stand out, disabled text stays readable.
 struct Colour {
     static constexpr std::uint32_t kText = 0x00000000;
     static constexpr std::uint32_t kFocusMark = 0x00000000;
