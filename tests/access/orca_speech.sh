@@ -80,7 +80,12 @@ press() {
 }
 
 # Never --replace: that would kill a screen reader the user is running. Orca refuses to start
-# beside another one of the same user, and the test is then skipped.
+# beside another one of the same user: wait a while for another test's Orca to finish, and skip
+# if one is still running then.
+for _ in $(seq 300); do
+  pgrep -u "$(id -u)" -x orca >/dev/null || break
+  sleep 1
+done
 orca --debug-file="$log" >"$work/orca.out" 2>&1 &
 orca_pid=$!
 wait_for "Screen reader on" 300 || { echo "SKIP: Orca did not start"; tail -5 "$work/orca.out"; exit 77; }
