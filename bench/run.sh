@@ -17,7 +17,7 @@ unset QT_QPA_PLATFORM
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
-xvfb-run -a -s "-screen 0 800x600x24" "$bin/bench/bench_runner" "$bin/app/tarvelin" \
+xvfb-run -a -s "-nolisten local -screen 0 800x600x24" "$bin/bench/bench_runner" "$bin/app/tarvelin" \
   "$bin/bench/baseline_window" "${PAIRS:-151}" "${CLICKS:-200}"
 echo
 "$bin/bench/engine_bench" --benchmark_min_time=0.2 2>/dev/null

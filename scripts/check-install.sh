@@ -21,7 +21,7 @@ before=$(dpkg -l | grep -c '^ii')
 apt-get install -y -qq --no-install-recommends "$SHARED"/tarvelin_*.deb >/dev/null
 echo "the package brought $(( $(dpkg -l | grep -c '^ii') - before )) packages"
 apt-get install -y -qq --no-install-recommends xvfb xauth x11-utils >/dev/null
-xvfb-run -a sh -c '/usr/games/tarvelin & sleep 3; xwininfo -root -tree | grep -q 487x337 &&
+xvfb-run -a -s '-nolisten local' sh -c '/usr/games/tarvelin & sleep 3; xwininfo -root -tree | grep -q 487x337 &&
   echo "ok   X11: the window shows" || { echo "FAIL X11: no window"; exit 1; }'
 apt-get install -y -qq --no-install-recommends qt6-wayland weston >/dev/null
 export XDG_RUNTIME_DIR=$(mktemp -d) && chmod 700 "$XDG_RUNTIME_DIR"

@@ -8,7 +8,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 game=${1:-$root/build/app/tarvelin}
 if [ -z "${INSIDE_XVFB:-}" ]; then
-  INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 800x600x24" bash "$0" "$game"
+  INSIDE_XVFB=1 exec xvfb-run -a -s "-nolisten local -screen 0 800x600x24" bash "$0" "$game"
 fi
 out=$root/docs/screenshots
 mkdir -p "$out"

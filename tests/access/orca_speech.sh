@@ -11,8 +11,10 @@ game=$1
 for tool in orca xvfb-run dbus-run-session xdotool; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
+# The server listens on its socket file only: an abstract socket of the same display number
+# would be shared with a test running in a chroot beside this one, and taken by the wrong clients.
 if [ -z "${ORCA_SPEECH_INSIDE:-}" ]; then
-  ORCA_SPEECH_INSIDE=1 exec xvfb-run -a -s "-screen 0 800x600x24" \
+  ORCA_SPEECH_INSIDE=1 exec xvfb-run -a -s "-nolisten local -screen 0 800x600x24" \
     dbus-run-session -- bash "$0" "$@"
 fi
 

@@ -5,8 +5,10 @@
 # at a few spots of known controls. Usage: smoke_xvfb.sh PATH_TO_GAME
 set -euo pipefail
 
+# The server listens on its socket file only: an abstract socket of the same display number
+# would be shared with a test running in a chroot beside this one, and taken by the wrong clients.
 if [ -z "${INSIDE_XVFB:-}" ]; then
-  INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 800x600x24" bash "$0" "$@"
+  INSIDE_XVFB=1 exec xvfb-run -a -s "-nolisten local -screen 0 800x600x24" bash "$0" "$@"
 fi
 
 game=$1
