@@ -18,7 +18,7 @@ pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 window=
 for _ in $(seq 100); do
-  window=$(xdotool search --name 'Тарвелин' 2>/dev/null | head -1 || true)
+  window=$(xdotool search --onlyvisible --classname tarvelin 2>/dev/null | head -1 || true)
   [ -n "$window" ] && break
   sleep 0.1
 done

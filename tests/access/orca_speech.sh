@@ -96,7 +96,8 @@ wait_for "Screen reader on" 300 || { echo "SKIP: Orca did not start"; tail -5 "$
 game_pid=$!
 window=
 for _ in $(seq 100); do
-  window=$(xdotool search --name 'Тарвелин' 2>/dev/null | head -1)
+  # By class: a name in Cyrillic is not found where the locale is not UTF-8.
+  window=$(xdotool search --onlyvisible --classname tarvelin 2>/dev/null | head -1)
   [ -n "$window" ] && break
   sleep 0.1
 done
