@@ -17,7 +17,10 @@ unset QT_QPA_PLATFORM
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
-xvfb-run -a -s "-nolisten local -screen 0 800x600x24" "$bin/bench/bench_runner" "$bin/app/tarvelin" \
-  "$bin/bench/baseline_window" "${PAIRS:-151}" "${CLICKS:-200}"
+# A desktop session has a session bus, which the toolkit's accessibility bridge asks on start;
+# without one, each program would launch a bus of its own first.
+xvfb-run -a -s "-nolisten local -screen 0 800x600x24" dbus-run-session -- \
+  "$bin/bench/bench_runner" "$bin/app/tarvelin" "$bin/bench/baseline_window" "${PAIRS:-151}" \
+  "${CLICKS:-200}" 2> >(grep -v '^dbus-daemon' >&2)
 echo
 "$bin/bench/engine_bench" --benchmark_min_time=0.2 2>/dev/null
