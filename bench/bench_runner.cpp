@@ -328,8 +328,8 @@ int main(int argc, char* argv[]) {
         Child child = startAndShow(screen, game);
         std::vector<double> ms;
         int missed = 0;
-        // Alternating answers, every click changes the score box or the question: two losing
-        // picks in a row at the first question cannot happen.
+        // The answers alternate. A losing pick at the first question while the score is already
+        // 0 changes nothing on screen; such clicks are counted apart.
         for (int i = 0; i < clicks; ++i) {
             const double latency = clickLatency(screen, i % 2 ? kLowerAnswer : kUpperAnswer,
                                                 {kQuestionCaption, kScoreBox});
