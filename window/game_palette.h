@@ -5,6 +5,8 @@
 
 #include <QPalette>
 
+#include <cstdint>
+
 // The window's colours, the same on every desktop: every role of every colour group is set,
 // so a dark or high-contrast desktop palette changes nothing in the window. Disabled text
 // stays readable (at least 3:1 on the game's pastel backgrounds) while plainly greyed.

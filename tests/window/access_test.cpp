@@ -19,7 +19,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "announcer.h"
 #include "contrast.h"
@@ -285,12 +287,18 @@ private slots:
         control->setFocus();
         QCOMPARE(QApplication::focusWidget(), control);
         const QImage after = control->grab().toImage();
-        int marked = 0;
+        std::vector<double> marked; // contrast of each changed pixel against what it covers
         for (int y = 0; y < before.height(); ++y)
-            for (int x = 0; x < before.width(); ++x)
-                if (contrastRatio(before.pixelColor(x, y), after.pixelColor(x, y)) >= 3.0)
-                    ++marked;
-        QVERIFY2(marked >= 40, qPrintable(QStringLiteral("%1 pixels marked").arg(marked)));
+            for (int x = 0; x < before.width(); ++x) {
+                const double ratio = contrastRatio(before.pixelColor(x, y), after.pixelColor(x, y));
+                if (ratio >= 3.0)
+                    marked.push_back(ratio);
+            }
+        QVERIFY2(marked.size() >= 40,
+                 qPrintable(QStringLiteral("%1 pixels marked").arg(marked.size())));
+        std::nth_element(marked.begin(), marked.begin() + marked.size() / 2, marked.end());
+        qInfo("%s: %zu pixels marked, median %.1f:1 against what they cover", qPrintable(name),
+              marked.size(), marked[marked.size() / 2]);
     }
 
     void aDarkDesktopPaletteChangesNothingInTheWindow_data() {
