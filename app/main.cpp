@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "application_setup.h"
+#include "font_config_loader.h"
 #include "quiz_form.h"
 #include "startup_messages.h"
 
@@ -22,9 +23,12 @@ int main(int argc, char* argv[]) {
     static char fallbackName[] = "tarvelin";
     static int toolkitArgc = 1;
     static char* toolkitArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
+    FontConfigLoader fontConfig;
     std::optional<StartupMessages> startup(std::in_place);
     QApplication application(toolkitArgc, toolkitArgv);
     startup.reset();
+    // The toolkit first needs fonts when the window lays out its text.
+    fontConfig.wait();
     setUpApplication(application);
     QuizForm form([] {
         return static_cast<std::uint64_t>(

@@ -7,7 +7,7 @@
 # benchmark tools.
 set -euo pipefail
 
-play=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation qt6-translations-l10n qt6-wayland)
+play=(cmake g++ make qt6-base-dev libgl-dev libfontconfig-dev fonts-liberation qt6-translations-l10n qt6-wayland)
 test=(libgtest-dev libgmock-dev clang-format reuse git file
       xvfb xauth x11-utils imagemagick xdotool orca
       devscripts desktop-file-utils appstream dpkg-dev lintian)

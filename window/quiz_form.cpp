@@ -4,6 +4,7 @@
 #include "quiz_form.h"
 
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -12,6 +13,7 @@
 #include <QShortcut>
 
 #include <algorithm>
+#include <utility>
 
 #include "announcer.h"
 #include "answer_button.h"
@@ -19,9 +21,7 @@
 #include "game_font.h"
 #include "game_palette.h"
 #include "hint_view.h"
-#include "icons/tarvelin_16.xpm"
-#include "icons/tarvelin_32.xpm"
-#include "icons/tarvelin_48.xpm"
+#include "icons/window_icon_pixels.h"
 #include "layout_table.h"
 #include "qt_text.h"
 #include "question_bank.h"
@@ -84,11 +84,15 @@ QuizForm::~QuizForm() = default;
 
 void QuizForm::buildControls() {
     setWindowTitle(qText(layout::kCaption));
-    // Compiled in as XPM, which Qt reads directly; an image file would make it look through
-    // every image-format plugin first. Task bars and window lists pick the size they show.
+    // Compiled in as ready pixels: decoding an image format at start would cost more than the
+    // whole icon is worth. Task bars and window lists pick the size they show.
     QIcon icon;
-    for (const char* const* image : {tarvelin_16_xpm, tarvelin_32_xpm, tarvelin_48_xpm})
-        icon.addPixmap(QPixmap(image));
+    for (const auto& [size, pixels] : {std::pair(16, kWindowIcon16), std::pair(32, kWindowIcon32),
+                                       std::pair(48, kWindowIcon48)}) {
+        const QImage image(reinterpret_cast<const uchar*>(pixels), size, size,
+                           QImage::Format_ARGB32);
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
     setWindowIcon(icon);
     setFixedSize(layout::toPixels(layout::kClientWidth), layout::toPixels(layout::kClientHeight));
     setPalette(gamePalette());
