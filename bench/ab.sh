@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tarvelin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Usage: ab.sh REV_A REV_B [PAIRS]  Builds the game as committed at two revisions (optimised, as
+# the bench preset builds it) and compares their start-up and peak memory in PAIRS (default 101)
+# interleaved pairs, in the same session as run.sh. The table reads "A / B".
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+rev_a=${1:?usage: ab.sh REV_A REV_B [PAIRS]}
+rev_b=${2:?usage: ab.sh REV_A REV_B [PAIRS]}
+pairs=${3:-101}
+bash "$root/scripts/setup.sh" bench
+# The runner comes from the working tree; only the two games come from the revisions.
+bash "$root/scripts/build.sh" bench >/dev/null
+work=$(mktemp -d)
+cleanup() {
+  git -C "$root" worktree remove --force "$work/a" 2>/dev/null || true
+  git -C "$root" worktree remove --force "$work/b" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+for side in a b; do
+  rev=$rev_a
+  [ "$side" = b ] && rev=$rev_b
+  git -C "$root" worktree add -q --detach "$work/$side" "$rev"
+  cmake -S "$work/$side" -B "$work/$side/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    >/dev/null
+  cmake --build "$work/$side/build" --target tarvelin --parallel "$(nproc)" >/dev/null
+done
+echo "A = $(git -C "$root" rev-parse --short "$rev_a"), B = $(git -C "$root" rev-parse --short "$rev_b"); $(nproc) cores."
+export QT_XCB_NO_MITSHM=1
+unset QT_QPA_PLATFORM
+XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export XDG_RUNTIME_DIR
+xvfb-run -a -s "-nolisten local -screen 0 800x600x24" dbus-run-session -- \
+  "$root/build-bench/bench/bench_runner" "$work/a/build/app/tarvelin" "$work/b/build/app/tarvelin" \
+  "$pairs" 0 2> >(grep -v '^dbus-daemon' >&2) | sed -e 's/| game | baseline | game \/ baseline/| A | B | A \/ B/'
