@@ -5,7 +5,15 @@
 
 #include <fontconfig/fontconfig.h>
 
-FontConfigLoader::FontConfigLoader() : thread_([] { FcInit(); }) {}
+#include <system_error>
+
+FontConfigLoader::FontConfigLoader() {
+    try {
+        thread_ = std::jthread([] { FcInit(); });
+    } catch (const std::system_error&) {
+        // No thread to spare: the toolkit loads the configuration itself when it needs it.
+    }
+}
 
 void FontConfigLoader::wait() {
     if (thread_.joinable())
