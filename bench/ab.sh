@@ -28,11 +28,6 @@ for side in a b; do
   cmake --build "$work/$side/build" --target tarvelin --parallel "$(nproc)" >/dev/null
 done
 echo "A = $(git -C "$root" rev-parse --short "$rev_a"), B = $(git -C "$root" rev-parse --short "$rev_b"); $(nproc) cores."
-export QT_XCB_NO_MITSHM=1
-unset QT_QPA_PLATFORM
-XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-export XDG_RUNTIME_DIR
-xvfb-run -a -s "-nolisten local -screen 0 800x600x24" dbus-run-session -- \
-  "$root/build-bench/bench/bench_runner" "$work/a/build/app/tarvelin" "$work/b/build/app/tarvelin" \
-  "$pairs" 0 2> >(grep -v '^dbus-daemon' >&2) | sed -e 's/| game | baseline | game \/ baseline/| A | B | A \/ B/'
+bash "$root/bench/in_session.sh" "$root/build-bench/bench/bench_runner" \
+  "$work/a/build/app/tarvelin" "$work/b/build/app/tarvelin" "$pairs" 0 |
+  sed -e 's/| game | baseline | game \/ baseline/| A | B | A \/ B/'

@@ -11,16 +11,7 @@ bash "$root/scripts/build.sh" bench >/dev/null
 bin=$root/build-bench
 echo "Run on $(date -u +%Y-%m-%d), $(nproc) cores, $(. /etc/os-release && echo "$PRETTY_NAME")."
 echo
-# Both programs get the same platform settings; the game would set this one itself.
-export QT_XCB_NO_MITSHM=1
-unset QT_QPA_PLATFORM
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
-trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
-# A desktop session has a session bus, which the toolkit's accessibility bridge asks on start;
-# without one, each program would launch a bus of its own first.
-xvfb-run -a -s "-nolisten local -screen 0 800x600x24" dbus-run-session -- \
-  "$bin/bench/bench_runner" "$bin/app/tarvelin" "$bin/bench/baseline_window" "${PAIRS:-151}" \
-  "${CLICKS:-200}" 2> >(grep -v '^dbus-daemon' >&2)
+bash "$root/bench/in_session.sh" "$bin/bench/bench_runner" "$bin/app/tarvelin" \
+  "$bin/bench/baseline_window" "${PAIRS:-151}" "${CLICKS:-200}"
 echo
 "$bin/bench/engine_bench" --benchmark_min_time=0.2 2>/dev/null

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tarvelin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Usage: in_session.sh COMMAND [ARG...]  Runs a benchmark command in the session every figure
+# is measured in: a private Xvfb server and a private session bus, as in a desktop session
+# (without a bus, each program would first launch one of their own), and the same platform
+# settings for every program measured (the game would set QT_XCB_NO_MITSHM itself).
+set -euo pipefail
+export QT_XCB_NO_MITSHM=1
+unset QT_QPA_PLATFORM
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+xvfb-run -a -s "-nolisten local -screen 0 800x600x24" dbus-run-session -- "$@" \
+  2> >(grep -v '^dbus-daemon' >&2)
