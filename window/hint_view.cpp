@@ -3,7 +3,28 @@
 
 #include "hint_view.h"
 
+#include "qt_text.h"
+
 HintView::HintView(QWidget* parent) : QListWidget(parent) {}
+
+void HintView::showEntries(const std::vector<std::string>& entries, std::optional<int> selected) {
+    const int rows = static_cast<int>(entries.size());
+    while (count() > rows)
+        delete takeItem(count() - 1);
+    QStringList added; // inserted together: one change for the view, not one per row
+    for (int row = 0; row < rows; ++row) {
+        const QString text = qText(entries[static_cast<size_t>(row)]);
+        if (row < count())
+            item(row)->setText(text); // unchanged text notifies nobody
+        else
+            added.append(text);
+    }
+    addItems(added);
+    if (selected)
+        highlight(*selected);
+    else
+        selectionModel()->clearSelection();
+}
 
 void HintView::highlight(int row) {
     const QModelIndex index = model()->index(row, 0);

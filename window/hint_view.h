@@ -5,6 +5,10 @@
 
 #include <QListWidget>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 // The shown hint list. Its highlight follows the question on screen by selection alone while
 // the list has no focus: moving the list's current entry would also move the screen reader's
 // attention onto the list after every answer. The current entry catches up when the list
@@ -15,6 +19,9 @@ class HintView : public QListWidget {
 public:
     explicit HintView(QWidget* parent);
 
+    // Shows entries, highlighting row selected (in [0, entries.size())) or none. Rows that keep
+    // their text are left alone, so a new game that reorders the list changes texts, not rows.
+    void showEntries(const std::vector<std::string>& entries, std::optional<int> selected);
     // row lies in [0, count()).
     void highlight(int row);
     // The highlighted row, or -1 while none is.

@@ -159,11 +159,8 @@ QWidget* QuizForm::createControl(const layout::Control& control) {
     }
     case layout::Kind::ListBox: {
         hintView_ = new HintView(container);
-        const TextList& hint = list(ListId::Hint);
-        for (const std::string& entry : hint.entries())
-            hintView_->addItem(qText(entry));
-        if (hint.selected())
-            hintView_->highlight(*hint.selected());
+        hintStale_ = true;
+        showHintChanges();
         return hintView_;
     }
     case layout::Kind::RulesBox:
@@ -206,12 +203,14 @@ void QuizForm::Form_Load() {
 
 void QuizForm::Command1_Click(std::int16_t index) {
     state_.Command1_Click(index);
+    showHintChanges();
     if (index == 2)
         announcer_->say(spoken::newGame(questionOnScreen()));
 }
 
 void QuizForm::Label1_Click(std::int16_t index) {
     state_.Label1_Click(index);
+    showHintChanges();
 }
 
 void QuizForm::Option1_Click(std::int16_t index) {
@@ -219,6 +218,7 @@ void QuizForm::Option1_Click(std::int16_t index) {
         return;
     const auto scoreBefore = state_.Score;
     state_.Option1_Click(index);
+    showHintChanges();
     const QString score = numberBoxes_[kScoreBox]->text();
     if (!questionFrame_->isEnabled()) // the streak limit ends the game
         announcer_->say(spoken::gameOver(score));
@@ -228,6 +228,7 @@ void QuizForm::Option1_Click(std::int16_t index) {
 
 void QuizForm::Timer1_Timer() {
     state_.Timer1_Timer();
+    showHintChanges();
     const int left = QuizFormState::kGameSeconds - state_.ElapsedSeconds;
     if (left == 0)
         announcer_->say(spoken::gameOver(numberBoxes_[kScoreBox]->text()));
@@ -259,28 +260,34 @@ bool QuizForm::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+// The view catches up once per event, not once per list operation: a new game rebuilds the
+// list some sixty times, and each step would reach the view and any screen reader.
 void QuizForm::listClear(ListId id) {
     InMemoryLists::listClear(id);
-    if (id == ListId::Hint && hintShown())
-        hintView_->clear();
+    hintStale_ = hintStale_ || id == ListId::Hint;
 }
 
 void QuizForm::listAppend(ListId id, std::string_view text) {
     InMemoryLists::listAppend(id, text);
-    if (id == ListId::Hint && hintShown())
-        hintView_->addItem(qText(text));
+    hintStale_ = hintStale_ || id == ListId::Hint;
 }
 
 void QuizForm::listRemove(ListId id, int i) {
     InMemoryLists::listRemove(id, i);
-    if (id == ListId::Hint && hintShown())
-        delete hintView_->takeItem(i);
+    hintStale_ = hintStale_ || id == ListId::Hint;
 }
 
 void QuizForm::listSelect(ListId id, int i) {
     InMemoryLists::listSelect(id, i);
-    if (id == ListId::Hint && hintShown())
-        hintView_->highlight(i);
+    hintStale_ = hintStale_ || id == ListId::Hint;
+}
+
+void QuizForm::showHintChanges() {
+    if (!hintStale_ || !hintShown())
+        return;
+    const TextList& hint = list(ListId::Hint);
+    hintView_->showEntries(hint.entries(), hint.selected());
+    hintStale_ = false;
 }
 
 // Only the hint list is ever shown, and never hidden again.

@@ -58,12 +58,14 @@ private:
     QString questionOnScreen() const;
     void announceStatus();
 
-    // The lists live in memory; these mirror the hint list into its view once it is shown.
+    // The lists live in memory; once the hint list is shown, its view follows it.
     void listClear(ListId id) override;
     void listAppend(ListId id, std::string_view text) override;
     void listRemove(ListId id, int i) override;
     void listSelect(ListId id, int i) override;
     void listSetVisible(ListId id, bool visible) override;
+    // Brings the shown hint list up to date; every handler calls it before it returns.
+    void showHintChanges();
     // What the question, the answers and the number boxes show.
     void setCaption(CaptionId id, std::string_view text) override;
     void setText2(int index, std::string_view text) override;
@@ -84,6 +86,7 @@ private:
     QGroupBox* questionFrame_ = nullptr;
     std::array<QRadioButton*, 2> answers_{}; // upper, lower
     HintView* hintView_ = nullptr;           // shows the hint list; built when first revealed
+    bool hintStale_ = false;                 // the hint list changed since its view last showed it
     Announcer* announcer_ = nullptr;
     QTimer countdown_{this}; // a child, so it can be found by name like the other controls
 
