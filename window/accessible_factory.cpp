@@ -8,6 +8,8 @@
 
 #include "accessible_announcer.h"
 #include "accessible_answer_button.h"
+#include "accessible_number_box.h"
+#include "accessible_rules_box.h"
 
 QAccessibleInterface* gameAccessibleInterface(const QString& className, QObject* object) {
     if (!object || !object->isWidgetType())
@@ -15,6 +17,12 @@ QAccessibleInterface* gameAccessibleInterface(const QString& className, QObject*
     auto* widget = static_cast<QWidget*>(object);
     if (className == u"AnswerButton")
         return new AccessibleAnswerButton(widget);
+    // The toolkit's own text interfaces let any client edit a read-only box, and a word or
+    // sentence asked for at the end of a one-line box never comes back.
+    if (className == u"QLineEdit")
+        return new AccessibleNumberBox(widget);
+    if (className == u"QPlainTextEdit")
+        return new AccessibleRulesBox(widget);
     if (className == u"Announcer")
         return new AccessibleAnnouncer(widget);
     // A plain top-level widget counts as a filler; screen readers look for a frame.

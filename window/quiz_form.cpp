@@ -31,9 +31,6 @@
 
 namespace {
 
-constexpr int kSecondsBox = 0;
-constexpr int kScoreBox = 1;
-
 // Fills the widget's own background role (Window for labels, Button for buttons).
 void paintBackground(QWidget* widget, std::uint32_t bgr) {
     QPalette palette = widget->palette();
@@ -219,7 +216,8 @@ void QuizForm::Option1_Click(std::int16_t index) {
     const auto scoreBefore = state_.Score;
     state_.Option1_Click(index);
     showHintChanges();
-    const QString score = numberBoxes_[kScoreBox]->text();
+    // Told from the game's state: a client on the accessibility bus may have changed the box.
+    const QString score = QString::number(state_.Score);
     if (!questionFrame_->isEnabled()) // the streak limit ends the game
         announcer_->say(spoken::gameOver(score));
     else
@@ -231,7 +229,7 @@ void QuizForm::Timer1_Timer() {
     showHintChanges();
     const int left = QuizFormState::kGameSeconds - state_.ElapsedSeconds;
     if (left == 0)
-        announcer_->say(spoken::gameOver(numberBoxes_[kScoreBox]->text()));
+        announcer_->say(spoken::gameOver(QString::number(state_.Score)));
     else if (spoken::saysSecondsAt(left))
         announcer_->say(spoken::secondsLeft(left));
 }
@@ -245,7 +243,7 @@ void QuizForm::announceStatus() {
                                 : countdown_.isActive()      ? spoken::Phase::Running
                                                              : spoken::Phase::Waiting;
     const int left = QuizFormState::kGameSeconds - state_.ElapsedSeconds;
-    announcer_->say(spoken::status(phase, left, numberBoxes_[kScoreBox]->text()));
+    announcer_->say(spoken::status(phase, left, QString::number(state_.Score)));
 }
 
 // A label is clicked when the left button is released over the label it was pressed on.

@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "accessible_number_box.h"
+
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QStyle>
+
+AccessibleNumberBox::AccessibleNumberBox(QWidget* box) : AccessibleTextBox(box) {}
+
+QLineEdit* AccessibleNumberBox::box() const {
+    return static_cast<QLineEdit*>(widget());
+}
+
+QString AccessibleNumberBox::content() const {
+    return box()->text();
+}
+
+AccessibleTextBox::Piece AccessibleNumberBox::lineAround(int) const {
+    return {0, characterCount()};
+}
+
+AccessibleTextBox::Piece AccessibleNumberBox::paragraphAround(int) const {
+    return {0, characterCount()};
+}
+
+void AccessibleNumberBox::selection(int selectionIndex, int* startOffset, int* endOffset) const {
+    const bool selected = selectionIndex == 0 && box()->hasSelectedText();
+    *startOffset = selected ? box()->selectionStart() : 0;
+    *endOffset = selected ? box()->selectionEnd() : 0;
+}
+
+int AccessibleNumberBox::selectionCount() const {
+    return box()->hasSelectedText() ? 1 : 0;
+}
+
+// The box holds at most one selection, so adding one replaces it.
+void AccessibleNumberBox::addSelection(int startOffset, int endOffset) {
+    setSelection(0, startOffset, endOffset);
+}
+
+void AccessibleNumberBox::removeSelection(int selectionIndex) {
+    if (selectionIndex == 0)
+        box()->deselect();
+}
+
+void AccessibleNumberBox::setSelection(int selectionIndex, int startOffset, int endOffset) {
+    if (selectionIndex != 0)
+        return;
+    const int start = clamped(startOffset);
+    box()->setSelection(start, clamped(endOffset) - start);
+}
+
+int AccessibleNumberBox::cursorPosition() const {
+    return box()->cursorPosition();
+}
+
+void AccessibleNumberBox::setCursorPosition(int position) {
+    box()->setCursorPosition(clamped(position));
+}
+
+// Where the character is drawn on the screen: the box lays its text out in one font, aligned
+// as the box says, inside its margins.
+QRect AccessibleNumberBox::characterRect(int offset) const {
+    const QString all = content();
+    if (offset < 0 || offset >= all.size())
+        return {};
+    const QFontMetrics metrics(box()->font());
+    const QRect inside = box()->contentsRect().marginsRemoved(box()->textMargins());
+    const QRect line =
+        QStyle::alignedRect(box()->layoutDirection(), box()->alignment(),
+                            QSize(metrics.horizontalAdvance(all), metrics.height()), inside);
+    const QRect glyph(line.left() + metrics.horizontalAdvance(all.left(offset)), line.top(),
+                      metrics.horizontalAdvance(all.mid(offset, 1)), line.height());
+    return QRect(box()->mapToGlobal(glyph.topLeft()), glyph.size());
+}
+
+int AccessibleNumberBox::offsetAtPoint(const QPoint& point) const {
+    const QPoint local = box()->mapFromGlobal(point);
+    return box()->rect().contains(local) ? box()->cursorPositionAt(local) : -1;
+}

@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "accessible_text_box.h"
+
+class QLineEdit;
+
+// A one-line box that shows a number (the seconds left, the score), read-only to assistive
+// technology: one line and one paragraph, with its caret and selection.
+class AccessibleNumberBox : public AccessibleTextBox {
+public:
+    explicit AccessibleNumberBox(QWidget* box);
+
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+    int selectionCount() const override;
+    void addSelection(int startOffset, int endOffset) override;
+    void removeSelection(int selectionIndex) override;
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint& point) const override;
+    // The whole number always fits in the box.
+    void scrollToSubstring(int, int) override {}
+
+protected:
+    QString content() const override;
+    Piece lineAround(int offset) const override;
+    Piece paragraphAround(int offset) const override;
+
+private:
+    QLineEdit* box() const;
+};

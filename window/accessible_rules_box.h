@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "accessible_text_box.h"
+
+class QPlainTextEdit;
+class QTextCursor;
+
+// The scrollable rules box, read-only to assistive technology: its lines as they are drawn,
+// its paragraphs as written, its caret and selection, and scrolling to a part of it.
+class AccessibleRulesBox : public AccessibleTextBox {
+public:
+    explicit AccessibleRulesBox(QWidget* box);
+
+    QAccessible::State state() const override;
+
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+    int selectionCount() const override;
+    void addSelection(int startOffset, int endOffset) override;
+    void removeSelection(int selectionIndex) override;
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint& point) const override;
+    void scrollToSubstring(int startIndex, int endIndex) override;
+
+protected:
+    QString content() const override;
+    Piece lineAround(int offset) const override;
+    Piece paragraphAround(int offset) const override;
+
+private:
+    QPlainTextEdit* box() const;
+    QTextCursor cursorAt(int offset) const;
+};
