@@ -9,6 +9,7 @@
 #include "application_setup.h"
 #include "font_config_loader.h"
 #include "quiz_form.h"
+#include "session_bus.h"
 #include "startup_messages.h"
 
 int main(int argc, char* argv[]) {
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
     // The game takes no arguments. The toolkit sees only the program's name, so its own options
     // (-reverse, -qwindowtitle, -style ...) cannot reshape the fixed window; the platform can
     // still be chosen through the toolkit's environment variables.
+    useOnlyARunningSessionBus();
     static char fallbackName[] = "tarvelin";
     static int toolkitArgc = 1;
     static char* toolkitArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};

@@ -8,8 +8,10 @@
 set -euo pipefail
 export QT_XCB_NO_MITSHM=1
 unset QT_QPA_PLATFORM
+# shellcheck source=../scripts/x_server.sh
+source "$(dirname "$0")/../scripts/x_server.sh"
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
-trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
-xvfb-run -a -s "-nolisten local -screen 0 800x600x24" dbus-run-session -- "$@" \
-  2> >(grep -v '^dbus-daemon' >&2)
+trap 'stop_x_server; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+start_x_server
+dbus-run-session -- "$@" 2> >(grep -v '^dbus-daemon' >&2)

@@ -7,15 +7,19 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 game=${1:-$root/build/app/tarvelin}
-if [ -z "${INSIDE_XVFB:-}" ]; then
-  INSIDE_XVFB=1 exec xvfb-run -a -s "-nolisten local -screen 0 800x600x24" bash "$0" "$game"
-fi
+# shellcheck source=x_server.sh
+source "$root/scripts/x_server.sh"
 out=$root/docs/screenshots
 mkdir -p "$out"
+cleanup() {
+  if [ -n "${pid:-}" ]; then kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; fi || true
+  stop_x_server
+}
+trap cleanup EXIT
+start_x_server
 unset QT_QPA_PLATFORM
 "$game" &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
 window=
 for _ in $(seq 100); do
   window=$(xdotool search --onlyvisible --classname tarvelin 2>/dev/null | head -1 || true)

@@ -8,15 +8,14 @@
 # Usage: orca_speech.sh PATH_TO_GAME
 set -u
 game=$1
-for tool in orca xvfb-run dbus-run-session xdotool; do
+for tool in orca Xvfb dbus-run-session xdotool; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
-# The server listens on its socket file only: an abstract socket of the same display number
-# would be shared with a test running in a chroot beside this one, and taken by the wrong clients.
 if [ -z "${ORCA_SPEECH_INSIDE:-}" ]; then
-  ORCA_SPEECH_INSIDE=1 exec xvfb-run -a -s "-nolisten local -screen 0 800x600x24" \
-    dbus-run-session -- bash "$0" "$@"
+  ORCA_SPEECH_INSIDE=1 exec dbus-run-session -- bash "$0" "$@"
 fi
+# shellcheck source=../../scripts/x_server.sh
+source "$(dirname "$0")/../../scripts/x_server.sh"
 
 work=$(mktemp -d)
 export HOME=$work/home XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/home/.config
@@ -43,10 +42,12 @@ cleanup() {
   sleep 0.5
   # A screen reader left behind would keep the next run from starting its own.
   kill -9 "${orca_pid:-}" 2>/dev/null
+  stop_x_server
   wait 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
+start_x_server || exit 1
 
 # What Orca said, a line an utterance. Orca 43 says "notification" before an announcement in the
 # same utterance, Orca 48 does not; that word is left out here.

@@ -5,15 +5,17 @@
 # at a few spots of known controls. Usage: smoke_xvfb.sh PATH_TO_GAME
 set -euo pipefail
 
-# The server listens on its socket file only: an abstract socket of the same display number
-# would be shared with a test running in a chroot beside this one, and taken by the wrong clients.
-if [ -z "${INSIDE_XVFB:-}" ]; then
-  INSIDE_XVFB=1 exec xvfb-run -a -s "-nolisten local -screen 0 800x600x24" bash "$0" "$@"
-fi
-
 game=$1
+# shellcheck source=../../scripts/x_server.sh
+source "$(dirname "$0")/../../scripts/x_server.sh"
 shot=$(mktemp --suffix=.png)
-trap 'kill "$pid" 2>/dev/null || true; rm -f "$shot"' EXIT
+cleanup() {
+  if [ -n "${pid:-}" ]; then kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; fi || true
+  stop_x_server
+  rm -f "$shot"
+}
+trap cleanup EXIT
+start_x_server
 unset QT_QPA_PLATFORM
 "$game" &
 pid=$!
@@ -47,7 +49,5 @@ check 99 36 255,128,0 "interval label"
 check 291 36 255,128,0 "score label"
 check 462 110 128,255,128 "upper answer"
 check 462 180 255,128,255 "lower answer"
-kill "$pid"
-wait "$pid" 2>/dev/null || true
 echo "$((8 - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]

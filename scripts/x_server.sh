@@ -1,0 +1,36 @@
+# SPDX-FileCopyrightText: 2026 Tarvelin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the tests and scripts that need a real X server. start_x_server [SCREEN] starts a
+# private Xvfb and exports DISPLAY; stop_x_server stops it by its process id, so call it from
+# the caller's EXIT trap. Each server takes its display number through the server's own lock
+# file, which only one server can hold, and tries the next number when another holds it, so
+# servers started side by side never share one. It listens on its socket file only: an
+# abstract socket of the same number would be shared with a server in a chroot beside this one.
+start_x_server() {
+  local number lock
+  for number in $(seq 20 120); do
+    Xvfb ":$number" -nolisten tcp -nolisten local -screen 0 "${1:-800x600x24}" >/dev/null 2>&1 &
+    x_server_pid=$!
+    lock=/tmp/.X$number-lock
+    for _ in $(seq 200); do
+      kill -0 "$x_server_pid" 2>/dev/null || break
+      if [ -S "/tmp/.X11-unix/X$number" ] && [ "$(tr -d ' ' <"$lock" 2>/dev/null)" = "$x_server_pid" ]; then
+        export DISPLAY=:$number
+        return 0
+      fi
+      sleep 0.05
+    done
+    kill "$x_server_pid" 2>/dev/null || true
+    wait "$x_server_pid" 2>/dev/null || true
+  done
+  x_server_pid=
+  echo "start_x_server: no display number was free" >&2
+  return 1
+}
+
+stop_x_server() {
+  [ -n "${x_server_pid:-}" ] || return 0
+  kill "$x_server_pid" 2>/dev/null || true
+  wait "$x_server_pid" 2>/dev/null || true
+  x_server_pid=
+}
