@@ -9,9 +9,10 @@
 #include <vector>
 
 // Holds the toolkit's messages while the application object starts. If the toolkit cannot
-// start (no display, no usable platform plugin), the player sees one clear line instead of
-// its diagnostics, and the program ends with status 1 rather than aborting with a core dump.
-// Once the start has succeeded, the held messages go out as usual.
+// start (no display, no usable platform plugin), the player sees one clear line first, then
+// the toolkit's own reason (what it tried to load, what it found) indented below it, and the
+// program ends with status 1 rather than aborting with a core dump. Once the start has
+// succeeded, the held messages go out as usual.
 class StartupMessages {
 public:
     StartupMessages();
@@ -24,6 +25,7 @@ private:
 
     struct Held {
         QtMsgType type;
+        QString category; // empty for the toolkit's uncategorised messages
         QString message;
     };
     static std::vector<Held> held_;
