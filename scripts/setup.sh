@@ -10,7 +10,7 @@ set -euo pipefail
 play=(cmake g++ make qt6-base-dev libgl-dev libfontconfig-dev fonts-liberation qt6-translations-l10n qt6-wayland)
 test=(libgtest-dev libgmock-dev clang-format reuse git file
       xvfb xauth x11-utils imagemagick xdotool orca dbus-x11
-      devscripts desktop-file-utils appstream dpkg-dev lintian)
+      devscripts desktop-file-utils appstream dpkg-dev lintian build-essential debhelper)
 bench=(libbenchmark-dev libxtst-dev xvfb xauth xdotool x11-utils time)
 
 purpose=${1:?usage: setup.sh play|test|bench [PACKAGE...]}

@@ -1,23 +1,47 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Tarvelin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the .deb from a configured and built tree, unpacks it and checks what it holds and
-# declares, with Debian's own checkers where they are installed. Usage: check_deb.sh BUILD_DIR
+# Builds the source and binary packages the way Debian builds them (dpkg-buildpackage, debhelper
+# and its CMake build system, the distribution's own build flags) from a copy of the source
+# tree, checks that the build gives no warning and lintian nothing to say, then unpacks the
+# .deb and checks what it holds and declares. Usage: check_deb.sh SOURCE_DIR
 set -uo pipefail
-build=$1
+source_dir=$(cd "$1" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # The checkers read the Cyrillic texts as UTF-8 only in a UTF-8 locale.
 export LC_ALL=C.UTF-8
-
-cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; exit 1; }
-deb=$(ls "$work"/out/*.deb)
-dpkg-deb -x "$deb" "$work/root"
+version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
+tree=$work/tarvelin-$version
+mkdir "$tree"
+# What the repository holds, without any build tree beside it.
+if git -C "$source_dir" rev-parse --git-dir >/dev/null 2>&1; then
+  (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard |
+    xargs -0 cp --parents -t "$tree")
+else
+  tar -C "$source_dir" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$tree" -xf -
+fi
+(cd "$tree" && DEB_BUILD_OPTIONS="parallel=$(nproc)" dpkg-buildpackage -us -uc) >"$work/build.log" 2>&1
+built=$?
 
 failures=0
 pass() { echo "ok   $1"; }
 fail() { echo "FAIL $1"; failures=$((failures + 1)); }
 check() { if "${@:2}"; then pass "$1"; else fail "$1"; fi; }
+
+check "dpkg-buildpackage -us -uc builds the source and binary packages" test "$built" -eq 0
+[ "$built" -eq 0 ] || { tail -40 "$work/build.log"; echo "$failures failed"; exit 1; }
+build_warnings='warning:|CMake Warning|redefined'
+grep -E "$build_warnings" "$work/build.log"
+no_build_warning() { ! grep -qE "$build_warnings" "$work/build.log"; }
+check "the build with Debian's own flags gives no warning and no redefinition" no_build_warning
+deb=$(ls "$work"/tarvelin_"$version"_*.deb)
+changes=$(ls "$work"/tarvelin_"$version"_*.changes)
+dpkg-deb -x "$deb" "$work/root"
+if command -v hardening-check >/dev/null; then
+  check "the packaged game is hardened" \
+    bash "$(dirname "$0")/check_hardening.sh" "$work/root/usr/games/tarvelin"
+fi
 
 id=org.example.tarvelin
 files=(usr/games/tarvelin
@@ -79,15 +103,17 @@ if command -v appstreamcli >/dev/null; then
 fi
 
 if command -v lintian >/dev/null; then
-  # As root lintian warns that it runs as root; that line is about the run, not the package.
-  report=$(lintian --pedantic -I -E --tag-display-limit 0 "$deb" 2>&1 | grep -v 'root privileges')
+  # The source package and the binary one, as an upload's .changes names them. As root lintian
+  # warns that it runs as root; that line is about the run, not the packages.
+  report=$(lintian --pedantic -I -E --tag-display-limit 0 "$changes" 2>&1 | grep -v 'root privileges')
   echo "$report"
   # Lintian runs the same AppStream validation and reports the same missing homepage.
   if grep -qE "^W: .*: $no_home\$" <<<"$appstream" && [ -z "$(other_warnings)" ]; then
     report=$(grep -v ': appstream-metadata-validation-failed ' <<<"$report")
   fi
-  no_lintian_warning() { ! grep -qE '^[EW]: ' <<<"$report"; }
-  check "lintian finds no error or warning" no_lintian_warning
+  no_lintian_finding() { ! grep -qE '^[EWP]: ' <<<"$report"; }
+  check "lintian --pedantic finds no error, warning or pedantic point in either package" \
+    no_lintian_finding
 fi
 
 echo "$failures failed"
