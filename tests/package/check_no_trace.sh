@@ -9,20 +9,14 @@
 # Usage: check_no_trace.sh BINARY
 set -uo pipefail
 game=$1
+scripts=$(dirname "$0")/../../scripts
 # shellcheck source=../../scripts/x_server.sh
-source "$(dirname "$0")/../../scripts/x_server.sh"
+source "$scripts/x_server.sh"
+# shellcheck source=../../scripts/marked_processes.sh
+source "$scripts/marked_processes.sh"
 work=$(mktemp -d)
 mark=
-# Processes carrying this run's mark, as "pid name" lines.
-marked() {
-  local environ pid
-  for environ in /proc/[0-9]*/environ; do
-    pid=${environ#/proc/}
-    pid=${pid%/environ}
-    [ "$pid" = "$$" ] || [ -z "$mark" ] && continue
-    tr '\0' '\n' 2>/dev/null <"$environ" | grep -qxF "$mark" && echo "$pid $(cat "/proc/$pid/comm" 2>/dev/null)"
-  done
-}
+marked() { [ -z "$mark" ] || marked_processes "$mark"; }
 cleanup() {
   local pid
   for pid in $(marked | cut -d' ' -f1); do kill "$pid" 2>/dev/null; done

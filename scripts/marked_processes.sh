@@ -1,0 +1,17 @@
+# SPDX-FileCopyrightText: 2026 Tarvelin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced. marked_processes VAR=VALUE prints "pid name" for each process, other than the caller,
+# whose environment holds exactly that entry. Export a mark of your own before starting
+# something, and whatever it starts, however deep, inherits the mark and can be found and
+# stopped by its process id afterwards; processes of other users and other runs are never named.
+marked_processes() {
+  local environ pid
+  for environ in /proc/[0-9]*/environ; do
+    pid=${environ#/proc/}
+    pid=${pid%/environ}
+    [ "$pid" = "$$" ] || [ "$pid" = "$BASHPID" ] && continue
+    tr '\0' '\n' 2>/dev/null <"$environ" | grep -qxF "$1" &&
+      echo "$pid $(cat "/proc/$pid/comm" 2>/dev/null)"
+  done
+  return 0
+}
