@@ -25,39 +25,21 @@ AccessibleTextBox::Piece AccessibleNumberBox::paragraphAround(int) const {
     return {0, characterCount()};
 }
 
-void AccessibleNumberBox::selection(int selectionIndex, int* startOffset, int* endOffset) const {
-    const bool selected = selectionIndex == 0 && box()->hasSelectedText();
-    *startOffset = selected ? box()->selectionStart() : 0;
-    *endOffset = selected ? box()->selectionEnd() : 0;
-}
-
-int AccessibleNumberBox::selectionCount() const {
-    return box()->hasSelectedText() ? 1 : 0;
-}
-
-// The box holds at most one selection, so adding one replaces it.
-void AccessibleNumberBox::addSelection(int startOffset, int endOffset) {
-    setSelection(0, startOffset, endOffset);
-}
-
-void AccessibleNumberBox::removeSelection(int selectionIndex) {
-    if (selectionIndex == 0)
-        box()->deselect();
-}
-
-void AccessibleNumberBox::setSelection(int selectionIndex, int startOffset, int endOffset) {
-    if (selectionIndex != 0)
-        return;
-    const int start = clamped(startOffset);
-    box()->setSelection(start, clamped(endOffset) - start);
-}
-
-int AccessibleNumberBox::cursorPosition() const {
+int AccessibleNumberBox::caret() const {
     return box()->cursorPosition();
 }
 
-void AccessibleNumberBox::setCursorPosition(int position) {
-    box()->setCursorPosition(clamped(position));
+AccessibleTextBox::Piece AccessibleNumberBox::selected() const {
+    if (!box()->hasSelectedText())
+        return {};
+    return {box()->selectionStart(), box()->selectionEnd()};
+}
+
+void AccessibleNumberBox::select(int anchor, int caret) {
+    if (anchor == caret)
+        box()->setCursorPosition(caret); // which also ends any selection
+    else
+        box()->setSelection(anchor, caret - anchor);
 }
 
 // Where the character is drawn on the screen: the box lays its text out in one font, aligned

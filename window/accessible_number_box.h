@@ -13,13 +13,6 @@ class AccessibleNumberBox : public AccessibleTextBox {
 public:
     explicit AccessibleNumberBox(QWidget* box);
 
-    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
-    int selectionCount() const override;
-    void addSelection(int startOffset, int endOffset) override;
-    void removeSelection(int selectionIndex) override;
-    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
-    int cursorPosition() const override;
-    void setCursorPosition(int position) override;
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint& point) const override;
     // The whole number always fits in the box.
@@ -29,6 +22,9 @@ protected:
     QString content() const override;
     Piece lineAround(int offset) const override;
     Piece paragraphAround(int offset) const override;
+    int caret() const override;
+    Piece selected() const override;
+    void select(int anchor, int caret) override;
 
 private:
     QLineEdit* box() const;

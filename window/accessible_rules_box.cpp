@@ -53,44 +53,19 @@ AccessibleTextBox::Piece AccessibleRulesBox::lineAround(int offset) const {
     return {start, last ? paragraph.end : start + line.textLength()};
 }
 
-void AccessibleRulesBox::selection(int selectionIndex, int* startOffset, int* endOffset) const {
-    const QTextCursor cursor = box()->textCursor();
-    const bool selected = selectionIndex == 0 && cursor.hasSelection();
-    *startOffset = selected ? cursor.selectionStart() : 0;
-    *endOffset = selected ? cursor.selectionEnd() : 0;
-}
-
-int AccessibleRulesBox::selectionCount() const {
-    return box()->textCursor().hasSelection() ? 1 : 0;
-}
-
-// The box holds at most one selection, so adding one replaces it.
-void AccessibleRulesBox::addSelection(int startOffset, int endOffset) {
-    setSelection(0, startOffset, endOffset);
-}
-
-void AccessibleRulesBox::removeSelection(int selectionIndex) {
-    if (selectionIndex != 0)
-        return;
-    QTextCursor cursor = box()->textCursor();
-    cursor.clearSelection();
-    box()->setTextCursor(cursor);
-}
-
-void AccessibleRulesBox::setSelection(int selectionIndex, int startOffset, int endOffset) {
-    if (selectionIndex != 0)
-        return;
-    QTextCursor cursor = cursorAt(startOffset);
-    cursor.setPosition(clamped(endOffset), QTextCursor::KeepAnchor);
-    box()->setTextCursor(cursor);
-}
-
-int AccessibleRulesBox::cursorPosition() const {
+int AccessibleRulesBox::caret() const {
     return box()->textCursor().position();
 }
 
-void AccessibleRulesBox::setCursorPosition(int position) {
-    box()->setTextCursor(cursorAt(position));
+AccessibleTextBox::Piece AccessibleRulesBox::selected() const {
+    const QTextCursor cursor = box()->textCursor();
+    return {cursor.selectionStart(), cursor.selectionEnd()};
+}
+
+void AccessibleRulesBox::select(int anchor, int caret) {
+    QTextCursor cursor = cursorAt(anchor);
+    cursor.setPosition(caret, QTextCursor::KeepAnchor);
+    box()->setTextCursor(cursor);
 }
 
 QRect AccessibleRulesBox::characterRect(int offset) const {

@@ -16,13 +16,6 @@ public:
 
     QAccessible::State state() const override;
 
-    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
-    int selectionCount() const override;
-    void addSelection(int startOffset, int endOffset) override;
-    void removeSelection(int selectionIndex) override;
-    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
-    int cursorPosition() const override;
-    void setCursorPosition(int position) override;
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint& point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
@@ -31,6 +24,9 @@ protected:
     QString content() const override;
     Piece lineAround(int offset) const override;
     Piece paragraphAround(int offset) const override;
+    int caret() const override;
+    Piece selected() const override;
+    void select(int anchor, int caret) override;
 
 private:
     QPlainTextEdit* box() const;

@@ -120,3 +120,37 @@ QString AccessibleTextBox::attributes(int offset, int* startOffset, int* endOffs
     *endOffset = inside ? characterCount() : -1;
     return QString();
 }
+
+void AccessibleTextBox::selection(int selectionIndex, int* startOffset, int* endOffset) const {
+    const Piece piece = selectionIndex == 0 ? selected() : Piece{};
+    *startOffset = piece.start;
+    *endOffset = piece.end;
+}
+
+int AccessibleTextBox::selectionCount() const {
+    const Piece piece = selected();
+    return piece.start < piece.end ? 1 : 0;
+}
+
+// The box holds at most one selection, so adding one replaces it.
+void AccessibleTextBox::addSelection(int startOffset, int endOffset) {
+    setSelection(0, startOffset, endOffset);
+}
+
+void AccessibleTextBox::removeSelection(int selectionIndex) {
+    if (selectionIndex == 0)
+        select(caret(), caret());
+}
+
+void AccessibleTextBox::setSelection(int selectionIndex, int startOffset, int endOffset) {
+    if (selectionIndex == 0)
+        select(clamped(startOffset), clamped(endOffset));
+}
+
+int AccessibleTextBox::cursorPosition() const {
+    return caret();
+}
+
+void AccessibleTextBox::setCursorPosition(int position) {
+    select(clamped(position), clamped(position));
+}

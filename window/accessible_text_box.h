@@ -33,6 +33,15 @@ public:
                          int* endOffset) const override;
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
+    // The box's one caret and at most one selection; offsets are brought inside the text.
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+    int selectionCount() const override;
+    void addSelection(int startOffset, int endOffset) override;
+    void removeSelection(int selectionIndex) override;
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
+
 protected:
     using Piece = text_pieces::Piece;
     // The whole text, with one character between lines, as offsets count it.
@@ -40,6 +49,11 @@ protected:
     // The line and the paragraph that hold the character at offset (0 <= offset < count).
     virtual Piece lineAround(int offset) const = 0;
     virtual Piece paragraphAround(int offset) const = 0;
+    // The caret, the selection (empty when there is none), and a new selection from anchor to
+    // caret (none when they are the same), with offsets inside the text.
+    virtual int caret() const = 0;
+    virtual Piece selected() const = 0;
+    virtual void select(int anchor, int caret) = 0;
     // An offset brought into 0 ... characterCount().
     int clamped(int offset) const;
 

@@ -132,6 +132,13 @@ class AssistiveRequestsTest : public QObject {
                 form->Timer1_Timer();
         }
     }
+    // The text of the box that the row names, in the state it names.
+    QAccessibleTextInterface* boxOfThisRow() {
+        QFETCH(QString, box);
+        QFETCH(QString, state);
+        bringToState(state);
+        return textOf(qPrintable(box));
+    }
     QString ask(QAccessibleTextInterface* text, Query query, int offset,
                 QAccessible::TextBoundaryType type, int* start, int* end) {
         switch (query) {
@@ -165,10 +172,8 @@ private slots:
 
     void everyTextQueryAnswersWithAPieceOfTheText_data() { boxes_data(); }
     void everyTextQueryAnswersWithAPieceOfTheText() {
-        QFETCH(QString, box);
-        QFETCH(QString, state);
-        bringToState(state);
-        QAccessibleTextInterface* text = textOf(qPrintable(box));
+        QAccessibleTextInterface* text = boxOfThisRow();
+        const QString row = QString::fromLatin1(QTest::currentDataTag());
         QVERIFY(text);
         const QString all = text->text(0, -1);
         const int size = text->characterCount();
@@ -181,7 +186,7 @@ private slots:
                 for (const Query query : {Query::At, Query::Before, Query::After}) {
                     static constexpr const char* kQueries[] = {"at", "before", "after"};
                     const QString what = QStringLiteral("%1: text %2 %3 offset %4 of %5")
-                                             .arg(box, QLatin1String(kQueries[int(query)]),
+                                             .arg(row, QLatin1String(kQueries[int(query)]),
                                                   QLatin1String(boundaryName(type)))
                                              .arg(offset)
                                              .arg(size);
@@ -220,7 +225,7 @@ private slots:
                 }
             }
         }
-        qInfo("%s (%lld characters): slowest query %.3f ms (%s)", qPrintable(box),
+        qInfo("%s (%lld characters): slowest query %.3f ms (%s)", qPrintable(row),
               static_cast<long long>(size), double(worstNs) / 1e6, qPrintable(worst));
     }
 
@@ -228,10 +233,7 @@ private slots:
     // every character once and stops at the end.
     void piecesFollowOneAnotherToTheEnd_data() { boxes_data(); }
     void piecesFollowOneAnotherToTheEnd() {
-        QFETCH(QString, box);
-        QFETCH(QString, state);
-        bringToState(state);
-        QAccessibleTextInterface* text = textOf(qPrintable(box));
+        QAccessibleTextInterface* text = boxOfThisRow();
         const QString all = text->text(0, -1);
         for (const auto type : kBoundaries) {
             int start = -1, end = -1;
@@ -316,10 +318,7 @@ private slots:
     // Caret and selection are the reader's own; moving them anywhere changes no text.
     void caretAndSelectionRequestsStayInsideTheText_data() { boxes_data(); }
     void caretAndSelectionRequestsStayInsideTheText() {
-        QFETCH(QString, box);
-        QFETCH(QString, state);
-        bringToState(state);
-        QAccessibleTextInterface* text = textOf(qPrintable(box));
+        QAccessibleTextInterface* text = boxOfThisRow();
         const QString before = text->text(0, -1);
         const int size = text->characterCount();
         for (const int offset : {-5, -1, 0, 1, size, size + 1, 1 << 30}) {
