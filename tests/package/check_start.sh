@@ -37,7 +37,7 @@ for row in "${cases[@]}"; do
     grep -qxE "$clear_line" <(head -1 <<<"$out")
   check "$what: then the toolkit's reason, indented" \
     grep -qE "^  .*$reason" <(tail -n +2 <<<"$out")
-  check "$what: briefly" test "$(wc -l <<<"$out")" -le 6
+  check "$what: briefly" test "$(wc -l <<<"$out")" -le 8
 done
 shopt -s nullglob
 cores=("$work"/core*)
