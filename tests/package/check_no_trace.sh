@@ -36,8 +36,9 @@ for runtime in set unset; do
   root=$work/$runtime
   mark=TARVELIN_TRACE_MARK=$$.$runtime
   mkdir -p "$root/home" "$root/run" "$root/tmp" && chmod 700 "$root/run"
+  # A desktop's UTF-8 locale: in another one Qt 6.8 says that it switches to UTF-8.
   environment=(-u DBUS_SESSION_BUS_ADDRESS -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR HOME="$root/home"
-               TMPDIR="$root/tmp" "$mark" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
+               TMPDIR="$root/tmp" "$mark" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8)
   [ "$runtime" = set ] && environment+=(XDG_RUNTIME_DIR="$root/run")
   env "${environment[@]}" "$game" >"$root/game.out" 2>&1 &
   game_pid=$!

@@ -13,6 +13,9 @@ check() {
   if "${@:2}"; then echo "ok   $1"; passes=$((passes + 1)); else echo "FAIL $1"; failures=$((failures + 1)); fi
 }
 clear_line='tarvelin: .*графична среда.* / .*graphical session.*'
+# In a locale of another encoding Qt 6.8 first says that it switches to UTF-8, as a desktop's
+# locale would not make it do.
+export LC_ALL=C.UTF-8
 
 # A copy of the game beside a qt.conf that sends the toolkit to a plugin folder that is not there.
 mkdir "$work/hidden"
