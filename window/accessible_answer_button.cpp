@@ -3,7 +3,7 @@
 
 #include "accessible_answer_button.h"
 
-#include <QAbstractButton>
+#include "answer_button.h"
 
 AccessibleAnswerButton::AccessibleAnswerButton(QWidget* button)
     : QAccessibleWidget(button, QAccessible::RadioButton) {}
@@ -14,7 +14,7 @@ QAbstractButton* AccessibleAnswerButton::button() const {
 
 QString AccessibleAnswerButton::text(QAccessible::Text t) const {
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-        return button()->text();
+        return static_cast<AnswerButton*>(widget())->caption();
     return QAccessibleWidget::text(t);
 }
 

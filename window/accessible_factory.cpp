@@ -9,6 +9,7 @@
 #include "accessible_announcer.h"
 #include "accessible_answer_button.h"
 #include "accessible_number_box.h"
+#include "accessible_question_frame.h"
 #include "accessible_rules_box.h"
 
 QAccessibleInterface* gameAccessibleInterface(const QString& className, QObject* object) {
@@ -23,6 +24,8 @@ QAccessibleInterface* gameAccessibleInterface(const QString& className, QObject*
         return new AccessibleNumberBox(widget);
     if (className == u"QPlainTextEdit")
         return new AccessibleRulesBox(widget);
+    if (className == u"QuestionFrame")
+        return new AccessibleQuestionFrame(widget);
     if (className == u"Announcer")
         return new AccessibleAnnouncer(widget);
     // A plain top-level widget counts as a filler; screen readers look for a frame.

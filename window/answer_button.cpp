@@ -3,6 +3,9 @@
 
 #include "answer_button.h"
 
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
 AnswerButton::AnswerButton(QWidget* parent) : QRadioButton(parent) {
     // Exclusivity would keep one answer selected; each click is judged on its own instead.
     setAutoExclusive(false);
@@ -15,3 +18,19 @@ bool AnswerButton::hitButton(const QPoint& pos) const {
 // The handler clears the selection at once anyway; not setting it spares assistive
 // technology a "checked, not checked" pair after every answer.
 void AnswerButton::nextCheckState() {}
+
+void AnswerButton::setCaption(const QString& caption) {
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    update();
+}
+
+// As the toolkit draws an option button, with the caption as its text.
+void AnswerButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text = caption_;
+    painter.drawControl(QStyle::CE_RadioButton, option);
+}

@@ -8,13 +8,23 @@
 // An option button that answers to a click anywhere on its coloured area, not only on its
 // indicator and text. A click is reported but never leaves the button selected, so every
 // click, also on the same button twice, is a new answer and nothing "checked" is announced.
+// It shows a caption of its own rather than the button's text: a new text is announced to
+// assistive technology as a new name, and a screen reader would read the focused answer again
+// before it hears what the answer brought.
 class AnswerButton : public QRadioButton {
     Q_OBJECT
 
 public:
     explicit AnswerButton(QWidget* parent);
 
+    QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
+
 protected:
     bool hitButton(const QPoint& pos) const override;
     void nextCheckState() override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString caption_;
 };

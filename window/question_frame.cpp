@@ -8,18 +8,25 @@
 
 QuestionFrame::QuestionFrame(QWidget* parent) : QGroupBox(parent) {}
 
+void QuestionFrame::setCaption(const QString& caption) {
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    update();
+}
+
 void QuestionFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QFontMetrics metrics = fontMetrics();
     const int lineY = metrics.height() / 2;
     qDrawShadeRect(&painter, QRect(0, lineY, width(), height() - lineY), palette(), true);
-    if (title().isEmpty())
+    if (caption_.isEmpty())
         return;
     constexpr int kIndent = 8, kGap = 2;
-    const QRect caption(kIndent, 0, metrics.horizontalAdvance(title()) + 2 * kGap,
+    const QRect caption(kIndent, 0, metrics.horizontalAdvance(caption_) + 2 * kGap,
                         metrics.height());
     painter.fillRect(caption, palette().brush(backgroundRole()));
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    painter.drawText(caption, Qt::AlignCenter | Qt::TextSingleLine, title());
+    painter.drawText(caption, Qt::AlignCenter | Qt::TextSingleLine, caption_);
 }

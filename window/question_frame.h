@@ -7,11 +7,21 @@
 
 // The question frame: an etched border whose top line the caption interrupts near the left,
 // as on classic desktop frames. Drawn here rather than by the style, which would load every
-// image plugin to draw a group box.
+// image plugin to draw a group box. Its caption, the question, is its own rather than the group
+// box's title, which would be announced to assistive technology as a new name at every
+// question, ahead of what the answer brought.
 class QuestionFrame : public QGroupBox {
+    Q_OBJECT
+
 public:
     explicit QuestionFrame(QWidget* parent);
 
+    QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString caption_;
 };

@@ -235,7 +235,8 @@ void QuizForm::Timer1_Timer() {
 }
 
 QString QuizForm::questionOnScreen() const {
-    return spoken::question(questionFrame_->title(), answers_[0]->text(), answers_[1]->text());
+    return spoken::question(questionFrame_->caption(), answers_[0]->caption(),
+                            answers_[1]->caption());
 }
 
 void QuizForm::announceStatus() {
@@ -297,13 +298,13 @@ void QuizForm::listSetVisible(ListId id, bool visible) {
 void QuizForm::setCaption(CaptionId id, std::string_view text) {
     switch (id) {
     case CaptionId::Question:
-        questionFrame_->setTitle(qText(text));
+        questionFrame_->setCaption(qText(text));
         break;
     case CaptionId::UpperAnswer:
-        answers_[0]->setText(qText(text));
+        answers_[0]->setCaption(qText(text));
         break;
     case CaptionId::LowerAnswer:
-        answers_[1]->setText(qText(text));
+        answers_[1]->setCaption(qText(text));
         break;
     }
 }

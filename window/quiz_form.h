@@ -18,12 +18,12 @@
 #include "uniform_random.h"
 
 class Announcer;
-class QGroupBox;
+class AnswerButton;
+class QuestionFrame;
 class QLabel;
 class QLineEdit;
 class HintView;
 class QPushButton;
-class QRadioButton;
 
 // The one window of the game. It owns every control and the game state, offers the
 // controls to the game logic, routes window events to the handlers below, and tells a
@@ -83,8 +83,8 @@ private:
     std::array<QLabel*, 4> labels_{};         // by label index; the hint spot is 3
     std::array<QLineEdit*, 2> numberBoxes_{}; // seconds left, score
     QPushButton* newGameButton_ = nullptr;
-    QGroupBox* questionFrame_ = nullptr;
-    std::array<QRadioButton*, 2> answers_{}; // upper, lower
+    QuestionFrame* questionFrame_ = nullptr;
+    std::array<AnswerButton*, 2> answers_{}; // upper, lower
     HintView* hintView_ = nullptr;           // shows the hint list; built when first revealed
     bool hintStale_ = false;                 // the hint list changed since its view last showed it
     Announcer* announcer_ = nullptr;

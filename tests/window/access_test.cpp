@@ -7,7 +7,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -109,7 +108,7 @@ private slots:
             click(get(name));
             QVERIFY(!button->state().checked);
             QVERIFY(!get<QRadioButton>(name)->isChecked());
-            QCOMPARE(button->text(QAccessible::Name), get<QRadioButton>(name)->text());
+            QCOMPARE(button->text(QAccessible::Name), get<AnswerButton>(name)->caption());
         }
     }
 
@@ -136,13 +135,13 @@ private slots:
     void assistiveActionDoesNothingOnceTheGameIsOver() {
         click(answer(true));
         tick(60);
-        const QString title = get<QGroupBox>("Frame1")->title();
+        const QString title = get<QuestionFrame>("Frame1")->caption();
         QAccessibleInterface* button = QAccessible::queryAccessibleInterface(get("Option1(0)"));
         QVERIFY(!button->actionInterface()->actionNames().contains(
             QAccessibleActionInterface::pressAction()));
         button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(scoreBox(), QStringLiteral("1"));
-        QCOMPARE(get<QGroupBox>("Frame1")->title(), title);
+        QCOMPARE(get<QuestionFrame>("Frame1")->caption(), title);
     }
 
     void eachAnswerIsFollowedByItsVerdictScoreAndTheNextQuestion_data() {

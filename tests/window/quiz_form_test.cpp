@@ -3,7 +3,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,14 +27,16 @@ namespace {
 QString shownText(QWidget* widget) {
     if (auto* label = qobject_cast<QLabel*>(widget))
         return label->text();
+    if (auto* answer = qobject_cast<AnswerButton*>(widget))
+        return answer->caption();
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
         return button->text();
     if (auto* box = qobject_cast<QLineEdit*>(widget))
         return box->text();
     if (auto* rules = qobject_cast<QPlainTextEdit*>(widget))
         return rules->toPlainText();
-    if (auto* frame = qobject_cast<QGroupBox*>(widget))
-        return frame->title();
+    if (auto* frame = qobject_cast<QuestionFrame*>(widget))
+        return frame->caption();
     return {};
 }
 
@@ -65,7 +66,7 @@ private:
         return hint();
     }
     int highlighted() const { return hint()->highlightedRow(); }
-    QString frameTitle() const { return get<QGroupBox>("Frame1")->title(); }
+    QString frameTitle() const { return get<QuestionFrame>("Frame1")->caption(); }
     QString scoreBox() const { return get<QLineEdit>("Text2(1)")->text(); }
     QString remainingBox() const { return get<QLineEdit>("Text2(0)")->text(); }
     const BankRow& shownRow() const { return rowOnScreen(*form); }
@@ -171,8 +172,8 @@ private slots:
         QVERIFY(get<QLineEdit>("Text2(0)")->isReadOnly());
         QVERIFY(!timer()->isActive());
         QVERIFY(get("Frame1")->isEnabled());
-        QCOMPARE(get<QRadioButton>("Option1(0)")->text(), qText(shownRow().answer0));
-        QCOMPARE(get<QRadioButton>("Option1(1)")->text(), qText(shownRow().answer1));
+        QCOMPARE(get<AnswerButton>("Option1(0)")->caption(), qText(shownRow().answer0));
+        QCOMPARE(get<AnswerButton>("Option1(1)")->caption(), qText(shownRow().answer1));
     }
 
     void hintSpotRevealsTheKeysAndTheHighlightedOneAlwaysScores() {
@@ -359,8 +360,8 @@ private slots:
         QCOMPARE(accessibleName(get("Text2(1)")), QStringLiteral("Резултат"));
         QCOMPARE(accessibleName(get("Label1(3)")), QStringLiteral("Подсказване"));
         QCOMPARE(get("Label1(3)")->toolTip(), QStringLiteral("Подсказване"));
-        QCOMPARE(accessibleName(get("Option1(0)")), get<QRadioButton>("Option1(0)")->text());
-        QCOMPARE(accessibleName(get("Option1(1)")), get<QRadioButton>("Option1(1)")->text());
+        QCOMPARE(accessibleName(get("Option1(0)")), get<AnswerButton>("Option1(0)")->caption());
+        QCOMPARE(accessibleName(get("Option1(1)")), get<AnswerButton>("Option1(1)")->caption());
         QCOMPARE(accessibleName(get("Frame1")), frameTitle());
         QCOMPARE(accessibleName(get("Command1(2)")), QStringLiteral("Чисти"));
         QVERIFY(!accessibleName(get("Text1(0)")).isEmpty());

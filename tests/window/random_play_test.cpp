@@ -6,7 +6,6 @@
 
 #include "hint_view.h"
 #include <QApplication>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,8 +20,10 @@
 #include <string>
 #include <vector>
 
+#include "answer_button.h"
 #include "qt_text.h"
 #include "question_bank.h"
+#include "question_frame.h"
 #include "quiz_form.h"
 #include "uniform_random.h"
 #include "window_test_main.h"
@@ -99,8 +100,8 @@ class RandomPlayTest : public QObject {
 
     struct Window {
         QuizForm* form;
-        QGroupBox* frame;
-        std::array<QRadioButton*, 2> answers;
+        QuestionFrame* frame;
+        std::array<AnswerButton*, 2> answers;
         QLineEdit* remaining;
         QLineEdit* score;
         QPushButton* newGame;
@@ -115,8 +116,8 @@ class RandomPlayTest : public QObject {
 
     static Window find(QuizForm* form) {
         return {form,
-                child<QGroupBox>(form, "Frame1"),
-                {child<QRadioButton>(form, "Option1(0)"), child<QRadioButton>(form, "Option1(1)")},
+                child<QuestionFrame>(form, "Frame1"),
+                {child<AnswerButton>(form, "Option1(0)"), child<AnswerButton>(form, "Option1(1)")},
                 child<QLineEdit>(form, "Text2(0)"),
                 child<QLineEdit>(form, "Text2(1)"),
                 child<QPushButton>(form, "Command1(2)"),
@@ -140,9 +141,9 @@ class RandomPlayTest : public QObject {
         };
         const BankRow& row =
             kQuestionBank[static_cast<size_t>(m.order[static_cast<size_t>(m.streak % 20)])];
-        expect("frame caption", w.frame->title(), qText(row.question));
-        expect("answer 0 caption", w.answers[0]->text(), qText(row.answer0));
-        expect("answer 1 caption", w.answers[1]->text(), qText(row.answer1));
+        expect("frame caption", w.frame->caption(), qText(row.question));
+        expect("answer 0 caption", w.answers[0]->caption(), qText(row.answer0));
+        expect("answer 1 caption", w.answers[1]->caption(), qText(row.answer1));
         expect("seconds box", w.remaining->text(), m.remaining);
         expect("score box", w.score->text(), m.scoreText);
         expect("frame enabled", w.frame->isEnabled(), m.frameEnabled);

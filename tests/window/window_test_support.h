@@ -3,11 +3,12 @@
 
 #pragma once
 
-#include <QGroupBox>
 #include <QWidget>
 
+#include "answer_button.h"
 #include "qt_text.h"
 #include "question_bank.h"
+#include "question_frame.h"
 
 // The form's control of that documented name ("Option1(0)", "Frame1"); a test without it
 // cannot go on, so it stops there.
@@ -20,7 +21,7 @@ template <typename T = QWidget> T* control(const QWidget& form, const char* name
 
 // The bank row whose question the frame shows.
 inline const BankRow& rowOnScreen(const QWidget& form) {
-    const QString title = control<QGroupBox>(form, "Frame1")->title();
+    const QString title = control<QuestionFrame>(form, "Frame1")->caption();
     for (const BankRow& row : kQuestionBank)
         if (qText(row.question) == title)
             return row;

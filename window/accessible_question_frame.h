@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QAccessibleWidget>
+
+// The question frame as assistive technology sees it: the group that holds the two answers,
+// named by the question.
+class AccessibleQuestionFrame : public QAccessibleWidget {
+public:
+    explicit AccessibleQuestionFrame(QWidget* frame);
+
+    QString text(QAccessible::Text t) const override;
+};
