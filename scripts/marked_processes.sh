@@ -15,3 +15,16 @@ marked_processes() {
   done
   return 0
 }
+
+# stop_marked VAR=VALUE waits up to two seconds for the marked processes to end by themselves,
+# then stops, by process id, those still running.
+stop_marked() {
+  local pid
+  for _ in $(seq 20); do
+    [ -z "$(marked_processes "$1")" ] && return 0
+    sleep 0.1
+  done
+  for pid in $(marked_processes "$1" | cut -d' ' -f1); do
+    kill "$pid" 2>/dev/null || true
+  done
+}

@@ -11,11 +11,22 @@ game=$1
 for tool in orca Xvfb dbus-run-session xdotool; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
+# As in a desktop session: the X server first, then the session bus, whose services (the
+# accessibility bus among them) find that server.
 if [ -z "${ORCA_SPEECH_INSIDE:-}" ]; then
-  ORCA_SPEECH_INSIDE=1 exec dbus-run-session -- bash "$0" "$@"
+  # shellcheck source=../../scripts/x_server.sh
+  source "$(dirname "$0")/../../scripts/x_server.sh"
+  # shellcheck source=../../scripts/marked_processes.sh
+  source "$(dirname "$0")/../../scripts/marked_processes.sh"
+  # The bus's services outlive the bus by a moment; they carry this mark, and are waited for
+  # (and stopped if need be) before the X server they use goes.
+  export TARVELIN_TEST_SESSION=$$
+  trap 'stop_marked "TARVELIN_TEST_SESSION=$$"; stop_x_server' EXIT
+  start_x_server || exit 1
+  status=0
+  ORCA_SPEECH_INSIDE=1 dbus-run-session -- bash "$0" "$@" || status=$?
+  exit "$status"
 fi
-# shellcheck source=../../scripts/x_server.sh
-source "$(dirname "$0")/../../scripts/x_server.sh"
 
 work=$(mktemp -d)
 export HOME=$work/home XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/home/.config
@@ -42,12 +53,10 @@ cleanup() {
   sleep 0.5
   # A screen reader left behind would keep the next run from starting its own.
   kill -9 "${orca_pid:-}" 2>/dev/null
-  stop_x_server
   wait 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
-start_x_server || exit 1
 
 # What Orca said, a line an utterance. Orca 43 says "notification" before an announcement in the
 # same utterance, Orca 48 does not; that word is left out here.

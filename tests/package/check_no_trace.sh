@@ -18,8 +18,7 @@ work=$(mktemp -d)
 mark=
 marked() { [ -z "$mark" ] || marked_processes "$mark"; }
 cleanup() {
-  local pid
-  for pid in $(marked | cut -d' ' -f1); do kill "$pid" 2>/dev/null; done
+  [ -z "$mark" ] || stop_marked "$mark"
   stop_x_server
   rm -rf "$work"
 }
@@ -68,7 +67,7 @@ for runtime in set unset; do
   check "runtime folder $runtime: no file is written" test -z "$files"
   check "runtime folder $runtime: nothing is printed" test -z "$printed"
   [ -n "$printed" ] && echo "$printed"
-  for pid in $(marked | cut -d' ' -f1); do kill "$pid" 2>/dev/null; done
+  stop_marked "$mark"
 done
 echo "$((8 - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]
