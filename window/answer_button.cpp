@@ -3,6 +3,7 @@
 
 #include "answer_button.h"
 
+#include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -33,4 +34,24 @@ void AnswerButton::paintEvent(QPaintEvent*) {
     initStyleOption(&option);
     option.text = caption_;
     painter.drawControl(QStyle::CE_RadioButton, option);
+}
+
+void AnswerButton::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        const auto answers =
+            parentWidget()->findChildren<AnswerButton*>(Qt::FindDirectChildrenOnly);
+        const auto at = answers.indexOf(this);
+        const bool back = event->key() == Qt::Key_Up || event->key() == Qt::Key_Left;
+        const auto next = (at + (back ? answers.size() - 1 : 1)) % answers.size();
+        answers[next]->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+        event->accept();
+        return;
+    }
+    default:
+        QRadioButton::keyPressEvent(event);
+    }
 }

@@ -24,6 +24,8 @@ protected:
     bool hitButton(const QPoint& pos) const override;
     void nextCheckState() override;
     void paintEvent(QPaintEvent* event) override;
+    // The arrow keys move between the answers of the same frame, and never out of them.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString caption_;

@@ -23,6 +23,7 @@
 #include "hint_view.h"
 #include "icons/window_icon_pixels.h"
 #include "layout_table.h"
+#include "narrator.h"
 #include "qt_text.h"
 #include "question_bank.h"
 #include "question_frame.h"
@@ -103,7 +104,7 @@ void QuizForm::buildControls() {
     }
     // The rules box comes first in tab order, so it has the focus when the window opens.
     tabOrder_.front().second->setFocus();
-    announcer_ = new Announcer(this);
+    narrator_ = std::make_unique<Narrator>(*new Announcer(this));
 
     // The seconds left and the score, spoken on request wherever the focus is.
     auto* status = new QShortcut(QKeySequence(Qt::Key_F2), this);
@@ -199,10 +200,14 @@ void QuizForm::Form_Load() {
 }
 
 void QuizForm::Command1_Click(std::int16_t index) {
+    if (index == 2 && answeredThisGame_) {
+        lastGameScore_ = state_.Score;
+        answeredThisGame_ = false;
+    }
     state_.Command1_Click(index);
     showHintChanges();
     if (index == 2)
-        announcer_->say(spoken::newGame(questionOnScreen()));
+        narrator_->newGame(questionOnScreen());
 }
 
 void QuizForm::Label1_Click(std::int16_t index) {
@@ -215,13 +220,13 @@ void QuizForm::Option1_Click(std::int16_t index) {
         return;
     const auto scoreBefore = state_.Score;
     state_.Option1_Click(index);
+    answeredThisGame_ = true;
     showHintChanges();
-    // Told from the game's state: a client on the accessibility bus may have changed the box.
-    const QString score = QString::number(state_.Score);
+    // Told from the game's state, never read back from the boxes.
     if (!questionFrame_->isEnabled()) // the streak limit ends the game
-        announcer_->say(spoken::gameOver(score));
+        narrator_->ended(spoken::Ending::StreakLimit, state_.Score);
     else
-        announcer_->say(spoken::afterAnswer(state_.Score > scoreBefore, score, questionOnScreen()));
+        narrator_->answered(state_.Score > scoreBefore, state_.Score, questionOnScreen());
 }
 
 void QuizForm::Timer1_Timer() {
@@ -229,9 +234,9 @@ void QuizForm::Timer1_Timer() {
     showHintChanges();
     const int left = QuizFormState::kGameSeconds - state_.ElapsedSeconds;
     if (left == 0)
-        announcer_->say(spoken::gameOver(QString::number(state_.Score)));
-    else if (spoken::saysSecondsAt(left))
-        announcer_->say(spoken::secondsLeft(left));
+        narrator_->ended(spoken::Ending::TimeUp, state_.Score);
+    else
+        narrator_->secondsLeft(left);
 }
 
 QString QuizForm::questionOnScreen() const {
@@ -244,7 +249,18 @@ void QuizForm::announceStatus() {
                                 : countdown_.isActive()      ? spoken::Phase::Running
                                                              : spoken::Phase::Waiting;
     const int left = QuizFormState::kGameSeconds - state_.ElapsedSeconds;
-    announcer_->say(spoken::status(phase, left, QString::number(state_.Score)));
+    narrator_->statusAsked(phase, left, state_.Score,
+                           phase == spoken::Phase::Waiting ? lastGameScore_ : std::nullopt);
+}
+
+// The first time the window is active, after the screen reader has taken in the window and
+// its focus, the player hears where the question is and how to answer.
+bool QuizForm::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && !opened_) {
+        opened_ = true;
+        QTimer::singleShot(0, this, [this] { narrator_->opened(questionOnScreen()); });
+    }
+    return QWidget::event(event);
 }
 
 // A label is clicked when the left button is released over the label it was pressed on.

@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -19,6 +21,7 @@
 
 class Announcer;
 class AnswerButton;
+class Narrator;
 class QuestionFrame;
 class QLabel;
 class QLineEdit;
@@ -45,6 +48,7 @@ public slots:
     void Timer1_Timer();
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -87,7 +91,10 @@ private:
     std::array<AnswerButton*, 2> answers_{}; // upper, lower
     HintView* hintView_ = nullptr;           // shows the hint list; built when first revealed
     bool hintStale_ = false;                 // the hint list changed since its view last showed it
-    Announcer* announcer_ = nullptr;
+    std::unique_ptr<Narrator> narrator_;     // what the screen reader is told of each event
+    bool opened_ = false;                    // the window has been active once
+    bool answeredThisGame_ = false;
+    std::optional<std::int64_t> lastGameScore_; // of the last game with an answer
     QTimer countdown_{this}; // a child, so it can be found by name like the other controls
 
     Clock clock_;

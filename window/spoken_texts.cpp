@@ -3,55 +3,96 @@
 
 #include "spoken_texts.h"
 
+#include <algorithm>
+
 namespace spoken {
 
 namespace {
 
-QString scorePart(const QString& score) {
-    return QStringLiteral("Резултат: %1.").arg(score.isEmpty() ? QStringLiteral("0") : score);
+QString scorePart(std::int64_t score) {
+    return QStringLiteral("Резултат: %1.").arg(score);
 }
+
+// Latin letters that look like Cyrillic ones, and those Cyrillic ones.
+constexpr char16_t kLatin[] = u"aceopxy";
+constexpr char16_t kCyrillic[] = u"асеорху";
+
+bool isOtherLatin(QChar c) {
+    return c.script() == QChar::Script_Latin && QStringView(kLatin).indexOf(c) < 0;
+}
+
+// A Latin look-alike becomes its Cyrillic twin where the last letter before it is Cyrillic and
+// its word has no other Latin letter: a word in Latin script stays as it is.
+QString cyrillicWords(QString text) {
+    QChar lastLetter;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const auto found = QStringView(kLatin).indexOf(text[i]);
+        if (found >= 0 && lastLetter.script() == QChar::Script_Cyrillic) {
+            qsizetype start = i, end = i;
+            while (start > 0 && text[start - 1].isLetter())
+                --start;
+            while (end < text.size() && text[end].isLetter())
+                ++end;
+            if (std::none_of(text.begin() + start, text.begin() + end, isOtherLatin))
+                text[i] = QChar(kCyrillic[found]);
+        }
+        if (text[i].isLetter())
+            lastLetter = text[i];
+    }
+    return text;
+}
+
+const QString kHowToAnswer =
+    QStringLiteral("Стрелките избират отговор, интервалът отговаря, F2 казва времето и резултата.");
 
 } // namespace
 
 QString question(const QString& question, const QString& answer0, const QString& answer1) {
-    return QStringLiteral("%1 %2, или %3.").arg(question, answer0, answer1);
+    return cyrillicWords(QStringLiteral("%1 %2, или %3.").arg(question, answer0, answer1));
 }
 
-QString afterAnswer(bool scored, const QString& score, const QString& nextQuestion) {
-    const QString verdict =
-        scored ? QStringLiteral("Точка!") : QStringLiteral("Верен отговор: резултатът се нулира.");
+// "Истина!" for a true pick, which wipes the score: the rules call the scoring, untrue pick the
+// right answer, so no word of "right" or "true answer" may stand for the other.
+QString afterAnswer(bool scored, std::int64_t score, const QString& nextQuestion) {
+    const QString verdict = scored ? QStringLiteral("Точка!") : QStringLiteral("Истина!");
     return verdict + u' ' + scorePart(score) + u' ' + nextQuestion;
 }
 
+QString opened(const QString& firstQuestion) {
+    return firstQuestion + u' ' + kHowToAnswer;
+}
+
 QString newGame(const QString& firstQuestion) {
-    return QStringLiteral("Нова игра. ") + firstQuestion;
+    return QStringLiteral("Нова игра. ") + opened(firstQuestion);
 }
 
 QString secondsLeft(int seconds) {
-    if (seconds == 1)
-        return QStringLiteral("Остава 1 секунда.");
-    return QStringLiteral("Остават %1 секунди.").arg(seconds);
+    return QStringLiteral("%1 секунди.").arg(seconds);
 }
 
-QString gameOver(const QString& score) {
-    return QStringLiteral("Времето изтече. Играта свърши. Краен ") + scorePart(score).toLower();
+QString gameOver(Ending ending, std::int64_t score) {
+    const QString why = ending == Ending::TimeUp
+                            ? QStringLiteral("Времето изтече.")
+                            : QStringLiteral("Играта свърши: точките подред стигнаха края си.");
+    return why + QStringLiteral(" Краен ") + scorePart(score).toLower();
 }
 
-QString status(Phase phase, int seconds, const QString& score) {
+QString status(Phase phase, int seconds, std::int64_t score,
+               std::optional<std::int64_t> lastGameScore) {
     switch (phase) {
     case Phase::Waiting:
         return QStringLiteral("Времето тръгва с първия отговор: %1 секунди. ").arg(seconds) +
-               scorePart(score);
+               scorePart(score) +
+               (lastGameScore ? QStringLiteral(" Миналата игра: %1.").arg(*lastGameScore)
+                              : QString());
     case Phase::Running:
-        return secondsLeft(seconds) + u' ' + scorePart(score);
+        return (seconds == 1 ? QStringLiteral("Остава 1 секунда. ")
+                             : QStringLiteral("Остават %1 секунди. ").arg(seconds)) +
+               scorePart(score);
     case Phase::Over:
         return QStringLiteral("Играта свърши. ") + scorePart(score);
     }
     return {};
-}
-
-bool saysSecondsAt(int secondsLeft) {
-    return secondsLeft > 0 && (secondsLeft % 10 == 0 || secondsLeft <= 5);
 }
 
 } // namespace spoken

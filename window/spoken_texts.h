@@ -5,22 +5,28 @@
 
 #include <QString>
 
-// What the screen reader is told as the game goes on. Each message carries everything the
-// player needs at that moment, because a new button caption alone is not spoken.
+#include <cstdint>
+#include <optional>
+
+// The words the screen reader is told. Each message carries everything the player needs at
+// that moment, verdicts first and short, so that the next key never cuts off what matters.
 namespace spoken {
 
-// The question and both answers, upper first.
+// The question and both answers, upper first, with any Latin letter that stands inside a
+// Cyrillic word written as its Cyrillic twin, so that the Bulgarian voice reads it as a word.
 QString question(const QString& question, const QString& answer0, const QString& answer1);
 // After an answer: whether it scored and the score now, then the question now on screen.
-QString afterAnswer(bool scored, const QString& score, const QString& nextQuestion);
+QString afterAnswer(bool scored, std::int64_t score, const QString& nextQuestion);
+// When the window opens and at each new game: the question and how to answer.
+QString opened(const QString& firstQuestion);
 QString newGame(const QString& firstQuestion);
 QString secondsLeft(int seconds);
-QString gameOver(const QString& score);
-// On request: the time left and the score, in whichever state the game is.
+enum class Ending { TimeUp, StreakLimit };
+QString gameOver(Ending ending, std::int64_t score);
+// On request: the phase, the time left and the score of the game being played; while a new
+// game waits for its first answer, also the last game's score, if there was one.
 enum class Phase { Waiting, Running, Over };
-QString status(Phase phase, int secondsLeft, const QString& score);
-
-// Whether the countdown says the seconds left without being asked at this second.
-bool saysSecondsAt(int secondsLeft);
+QString status(Phase phase, int secondsLeft, std::int64_t score,
+               std::optional<std::int64_t> lastGameScore);
 
 } // namespace spoken

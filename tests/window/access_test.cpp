@@ -25,9 +25,11 @@
 #include "announcer.h"
 #include "contrast.h"
 #include "hint_view.h"
+#include "narrator.h"
 #include "qt_text.h"
 #include "question_bank.h"
 #include "quiz_form.h"
+#include "spoken_texts.h"
 #include "window_test_main.h"
 #include "window_test_support.h"
 
@@ -77,10 +79,11 @@ class AccessTest : public QObject {
             out << spoken->at(i).at(0).toString();
         return out;
     }
+    // Row 19's Latin "e" is spoken as the Cyrillic letter it stands for.
     QString questionAsSpoken() const {
         const BankRow& row = shownRow();
-        return qText(row.question) + u' ' + qText(row.answer0) + QStringLiteral(", или ") +
-               qText(row.answer1) + u'.';
+        return qText(row.question).replace(QStringLiteral("e:"), QStringLiteral("е:")) + u' ' +
+               qText(row.answer0) + QStringLiteral(", или ") + qText(row.answer1) + u'.';
     }
     void activate() {
         form->activateWindow();
@@ -88,11 +91,15 @@ class AccessTest : public QObject {
     }
 
 private slots:
+    // Each test starts once the window has been active and has said how to play.
     void init() {
         form = std::make_unique<QuizForm>([] { return std::uint64_t{7}; });
         spoken = std::make_unique<QSignalSpy>(form->findChild<Announcer*>(), &Announcer::said);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        activate();
+        QTRY_COMPARE(spoken->size(), 1);
+        spoken->clear();
     }
     void cleanup() {
         spoken.reset();
@@ -148,8 +155,7 @@ private slots:
         QTest::addColumn<bool>("scoring");
         QTest::addColumn<QString>("verdict");
         QTest::newRow("scoring pick") << true << QStringLiteral("Точка! Резултат: 1. ");
-        QTest::newRow("losing pick")
-            << false << QStringLiteral("Верен отговор: резултатът се нулира. Резултат: 0. ");
+        QTest::newRow("losing pick") << false << QStringLiteral("Истина! Резултат: 0. ");
     }
     void eachAnswerIsFollowedByItsVerdictScoreAndTheNextQuestion() {
         QFETCH(bool, scoring);
@@ -158,22 +164,125 @@ private slots:
         QCOMPARE(saidSince(0), QStringList{verdict + questionAsSpoken()});
     }
 
-    void theCountdownSpeaksEveryTenSecondsTheLastFiveAndTheEnd() {
-        click(answer(true));
-        click(answer(true));
-        QStringList expected;
-        for (int left = 59; left >= 0; --left) {
-            const qsizetype before = spoken->size();
-            tick(1);
-            QStringList want;
-            if (left == 0)
-                want << QStringLiteral("Времето изтече. Играта свърши. Краен резултат: 2.");
-            else if (left == 1)
-                want << QStringLiteral("Остава 1 секунда.");
-            else if (left % 10 == 0 || left <= 5)
-                want << QStringLiteral("Остават %1 секунди.").arg(left);
-            QCOMPARE(saidSince(before), want);
+    // Three short messages and the end; one that would follow another message within three
+    // seconds keeps quiet rather than cut it off. The end is always said.
+    void theOpenWindowSaysTheQuestionAndTheKeysOnceWithoutMovingFocus() {
+        QuizForm opened([] { return std::uint64_t{7}; });
+        QSignalSpy said(opened.findChild<Announcer*>(), &Announcer::said);
+        opened.show();
+        opened.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&opened));
+        QTRY_COMPARE(said.size(), 1);
+        const QString message = said.at(0).at(0).toString();
+        QVERIFY2(message.startsWith(
+                     spoken::question(control<QuestionFrame>(opened, "Frame1")->caption(),
+                                      control<AnswerButton>(opened, "Option1(0)")->caption(),
+                                      control<AnswerButton>(opened, "Option1(1)")->caption())),
+                 qPrintable(message));
+        QVERIFY(message.contains(QStringLiteral("F2")));
+        QCOMPARE(QApplication::focusWidget(), control(opened, "Text1(0)"));
+        opened.hide();
+        opened.show();
+        opened.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&opened));
+        QTest::qWait(20);
+        QCOMPARE(said.size(), 1);
+    }
+
+    // A new question changes the captions silently: a name change of the focused answer or the
+    // frame would be read before the verdict.
+    void aNewQuestionRaisesNoNameChange() {
+        static std::vector<QAccessible::Event>* seen = nullptr;
+        std::vector<QAccessible::Event> events;
+        seen = &events;
+        static QObject* watched[3];
+        watched[0] = get("Frame1");
+        watched[1] = get("Option1(0)");
+        watched[2] = get("Option1(1)");
+        const auto previous = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+            if (std::find(std::begin(watched), std::end(watched), event->object()) !=
+                std::end(watched))
+                seen->push_back(event->type());
+        });
+        for (int i = 0; i < 4; ++i)
+            click(answer(i % 2 == 0));
+        click(get("Command1(2)"));
+        QAccessible::installUpdateHandler(previous);
+        QVERIFY(std::find(events.begin(), events.end(), QAccessible::NameChanged) == events.end());
+        QCOMPARE(spoken->size(), 5);
+    }
+
+    void theArrowKeysMoveBetweenTheAnswersAndNeverLeaveThem_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("to");
+        for (const auto key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left}) {
+            QTest::addRow("upper, key %x", key) << "Option1(0)" << int(key) << "Option1(1)";
+            QTest::addRow("lower, key %x", key) << "Option1(1)" << int(key) << "Option1(0)";
         }
+    }
+    void theArrowKeysMoveBetweenTheAnswersAndNeverLeaveThem() {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(QString, to);
+        QWidget* start = get(qPrintable(from));
+        start->setFocus();
+        QTest::keyClick(start, static_cast<Qt::Key>(key));
+        QCOMPARE(QApplication::focusWidget(), get(qPrintable(to)));
+        QCOMPARE(spoken->size(), 0); // moving is no answer
+    }
+
+    void aLatinLetterInsideACyrillicWordIsSpokenAsTheCyrillicOne() {
+        const BankRow& row = kQuestionBank[19];
+        const QString said =
+            spoken::question(qText(row.question), qText(row.answer0), qText(row.answer1));
+        QVERIFY(said.startsWith(QStringLiteral("Най-голямата река на Балканския полуостров е: ")));
+        QVERIFY(!said.contains(u'e'));
+        QVERIFY(qText(row.question).endsWith(QStringLiteral("e:"))); // the bank is untouched
+    }
+
+    void aGameEndedByTheStreakLimitIsToldAsSuch() {
+        Announcer announcer(nullptr);
+        QSignalSpy said(&announcer, &Announcer::said);
+        Narrator narrator(announcer);
+        narrator.ended(spoken::Ending::StreakLimit, 32767);
+        QCOMPARE(said.size(), 1);
+        QVERIFY(!said.at(0).at(0).toString().contains(QStringLiteral("Времето")));
+        QVERIFY(said.at(0).at(0).toString().endsWith(QStringLiteral("Краен резултат: 32767.")));
+    }
+
+    void theCountdownSpeaksSeldomAndNeverOverAnotherMessage_data() {
+        QTest::addColumn<int>("answerAt"); // seconds left at a second answer, or 0 for none
+        QTest::addColumn<QStringList>("heard");
+        const QString end = QStringLiteral("Времето изтече. Краен резултат: 2.");
+        QTest::newRow("no other message")
+            << 0
+            << QStringList{"30 секунди.", "10 секунди.", "5 секунди.",
+                           QStringLiteral("Времето изтече. Краен резултат: 1.")};
+        QTest::newRow("an answer two seconds before 10")
+            << 12 << QStringList{"30 секунди.", QStringLiteral("answer"), "5 секунди.", end};
+        QTest::newRow("an answer four seconds before 10")
+            << 14
+            << QStringList{"30 секунди.", QStringLiteral("answer"), "10 секунди.", "5 секунди.",
+                           end};
+        QTest::newRow("an answer a second before the end")
+            << 1 << QStringList{"30 секунди.", "10 секунди.", "5 секунди.", "answer", end};
+    }
+    void theCountdownSpeaksSeldomAndNeverOverAnotherMessage() {
+        QFETCH(int, answerAt);
+        QFETCH(QStringList, heard);
+        click(answer(true));
+        const qsizetype from = spoken->size();
+        for (int left = 59; left >= 0; --left) {
+            if (left + 1 == answerAt)
+                click(answer(true));
+            tick(1);
+        }
+        QStringList said = saidSince(from);
+        for (QString& message : said)
+            if (message.startsWith(QStringLiteral("Точка!")))
+                message = QStringLiteral("answer");
+        QCOMPARE(said, heard);
     }
 
     void theStatusKeyTellsTheSecondsLeftAndTheScoreWithoutMovingFocus_data() {
@@ -184,6 +293,10 @@ private slots:
                                  << "Времето тръгва с първия отговор: 60 секунди. Резултат: 0.";
         QTest::newRow("running") << 1 << 23 << "Остават 37 секунди. Резултат: 1.";
         QTest::newRow("over") << 1 << 60 << "Играта свърши. Резултат: 1.";
+        // -1: a new game after one answer
+        QTest::newRow("a new game, the last one named")
+            << 1 << -1
+            << "Времето тръгва с първия отговор: 60 секунди. Резултат: 0. Миналата игра: 1.";
     }
     void theStatusKeyTellsTheSecondsLeftAndTheScoreWithoutMovingFocus() {
         QFETCH(int, answers);
@@ -192,7 +305,9 @@ private slots:
         activate();
         for (int i = 0; i < answers; ++i)
             click(answer(true));
-        tick(ticks);
+        if (ticks < 0)
+            click(get("Command1(2)"));
+        tick(std::max(ticks, 0));
         QWidget* focused = QApplication::focusWidget();
         const qsizetype before = spoken->size();
         QTest::keyClick(focused, Qt::Key_F2);
@@ -203,7 +318,10 @@ private slots:
     void aNewGameIsAnnouncedWithItsFirstQuestion() {
         click(answer(true));
         click(get("Command1(2)"));
-        QCOMPARE(saidSince(1), QStringList{QStringLiteral("Нова игра. ") + questionAsSpoken()});
+        const QStringList said = saidSince(1);
+        QCOMPARE(said.size(), 1);
+        QVERIFY(said[0].startsWith(QStringLiteral("Нова игра. ") + questionAsSpoken() + u' '));
+        QVERIFY(said[0].contains(QStringLiteral("F2")));
     }
 
     void whenTheCountdownEndsTheFocusGoesToTheNewGameButton() {

@@ -359,7 +359,7 @@ private slots:
         // A new game stands at 0, whatever the score box still shows of the last one.
         form->Command1_Click(2);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-        QVERIFY(spoken.last().at(0).toString().endsWith(QStringLiteral("Резултат: 0.")));
+        QVERIFY(spoken.last().at(0).toString().contains(QStringLiteral("Резултат: 0.")));
     }
 };
 
