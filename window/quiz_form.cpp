@@ -109,6 +109,15 @@ void QuizForm::buildControls() {
     // The seconds left and the score, spoken on request wherever the focus is.
     auto* status = new QShortcut(QKeySequence(Qt::Key_F2), this);
     connect(status, &QShortcut::activated, this, &QuizForm::announceStatus);
+    // 1 and 2, also on the keypad, click the upper and the lower answer wherever the focus is;
+    // a click on a button of a disabled frame does nothing, as the mouse's does.
+    for (const auto& [key, answer] : {std::pair(Qt::Key_1, 0), std::pair(Qt::Key_2, 1)}) {
+        for (const auto keys : {QKeyCombination(key), QKeyCombination(Qt::KeypadModifier, key)}) {
+            auto* shortcut = new QShortcut(QKeySequence(keys), this);
+            connect(shortcut, &QShortcut::activated, answers_[static_cast<size_t>(answer)],
+                    &QAbstractButton::click);
+        }
+    }
 
     countdown_.setObjectName(QStringLiteral("Timer1"));
     countdown_.setInterval(layout::kTimerIntervalMs);

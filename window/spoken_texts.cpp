@@ -43,7 +43,7 @@ QString cyrillicWords(QString text) {
 }
 
 const QString kHowToAnswer =
-    QStringLiteral("Стрелките избират отговор, интервалът отговаря, F2 казва времето и резултата.");
+    QStringLiteral("Клавиш 1 избира горния отговор, 2 долния; F2 казва времето и резултата.");
 
 } // namespace
 
@@ -79,20 +79,23 @@ QString gameOver(Ending ending, std::int64_t score) {
 
 QString status(Phase phase, int seconds, std::int64_t score,
                std::optional<std::int64_t> lastGameScore) {
+    QString said;
     switch (phase) {
     case Phase::Waiting:
-        return QStringLiteral("Времето тръгва с първия отговор: %1 секунди. ").arg(seconds) +
-               scorePart(score) +
-               (lastGameScore ? QStringLiteral(" Миналата игра: %1.").arg(*lastGameScore)
-                              : QString());
+        said =
+            QStringLiteral("Времето тръгва с първия отговор: %1 секунди. ").arg(seconds) +
+            scorePart(score) +
+            (lastGameScore ? QStringLiteral(" Миналата игра: %1.").arg(*lastGameScore) : QString());
+        break;
     case Phase::Running:
-        return (seconds == 1 ? QStringLiteral("Остава 1 секунда. ")
+        said = (seconds == 1 ? QStringLiteral("Остава 1 секунда. ")
                              : QStringLiteral("Остават %1 секунди. ").arg(seconds)) +
                scorePart(score);
+        break;
     case Phase::Over:
         return QStringLiteral("Играта свърши. ") + scorePart(score);
     }
-    return {};
+    return said + QStringLiteral(" Клавиши 1 и 2 отговарят.");
 }
 
 } // namespace spoken

@@ -24,7 +24,8 @@ QString secondsLeft(int seconds);
 enum class Ending { TimeUp, StreakLimit };
 QString gameOver(Ending ending, std::int64_t score);
 // On request: the phase, the time left and the score of the game being played; while a new
-// game waits for its first answer, also the last game's score, if there was one.
+// game waits for its first answer, also the last game's score, if there was one; and, while
+// answers count, the keys that answer.
 enum class Phase { Waiting, Running, Over };
 QString status(Phase phase, int secondsLeft, std::int64_t score,
                std::optional<std::int64_t> lastGameScore);

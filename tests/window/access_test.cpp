@@ -232,6 +232,32 @@ private slots:
         QCOMPARE(spoken->size(), 0); // moving is no answer
     }
 
+    void keysOneAndTwoAnswerWhereverTheFocusIs_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        for (const char* focus : {"Text1(0)", "Command1(2)", "Text2(0)", "Option1(1)", "Text2(1)"})
+            for (const auto key : {Qt::Key_1, Qt::Key_2})
+                QTest::addRow("%s, %c", focus, char(key)) << QString::fromLatin1(focus) << int(key);
+    }
+    void keysOneAndTwoAnswerWhereverTheFocusIs() {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        const bool upperScores = shownRow().key == "0";
+        const bool scores = upperScores == (key == Qt::Key_1);
+        QWidget* focused = get(qPrintable(focus));
+        focused->setFocus();
+        QTest::keyClick(focused, static_cast<Qt::Key>(key));
+        QCOMPARE(scoreBox(), scores ? QStringLiteral("1") : QStringLiteral("0"));
+        QVERIFY(timer()->isActive());
+        QCOMPARE(QApplication::focusWidget(), focused);
+        // Once the game is over they answer no more, as clicks do not.
+        tick(60);
+        const QString title = get<QuestionFrame>("Frame1")->caption();
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+        QCOMPARE(get<QuestionFrame>("Frame1")->caption(), title);
+        QCOMPARE(scoreBox(), scores ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+
     void aLatinLetterInsideACyrillicWordIsSpokenAsTheCyrillicOne() {
         const BankRow& row = kQuestionBank[19];
         const QString said =
@@ -290,13 +316,16 @@ private slots:
         QTest::addColumn<int>("ticks");
         QTest::addColumn<QString>("status");
         QTest::newRow("waiting") << 0 << 0
-                                 << "Времето тръгва с първия отговор: 60 секунди. Резултат: 0.";
-        QTest::newRow("running") << 1 << 23 << "Остават 37 секунди. Резултат: 1.";
+                                 << "Времето тръгва с първия отговор: 60 секунди. Резултат: 0. "
+                                    "Клавиши 1 и 2 отговарят.";
+        QTest::newRow("running") << 1 << 23
+                                 << "Остават 37 секунди. Резултат: 1. Клавиши 1 и 2 отговарят.";
         QTest::newRow("over") << 1 << 60 << "Играта свърши. Резултат: 1.";
         // -1: a new game after one answer
         QTest::newRow("a new game, the last one named")
             << 1 << -1
-            << "Времето тръгва с първия отговор: 60 секунди. Резултат: 0. Миналата игра: 1.";
+            << "Времето тръгва с първия отговор: 60 секунди. Резултат: 0. Миналата игра: 1. "
+               "Клавиши 1 и 2 отговарят.";
     }
     void theStatusKeyTellsTheSecondsLeftAndTheScoreWithoutMovingFocus() {
         QFETCH(int, answers);

@@ -351,8 +351,8 @@ private slots:
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-        QCOMPARE(spoken.last().at(0).toString(),
-                 QStringLiteral("Остават 60 секунди. Резултат: 1."));
+        QVERIFY(spoken.last().at(0).toString().startsWith(
+            QStringLiteral("Остават 60 секунди. Резултат: 1.")));
         for (int i = 0; i < 60; ++i)
             form->Timer1_Timer();
         QVERIFY(spoken.last().at(0).toString().endsWith(QStringLiteral("Краен резултат: 1.")));
