@@ -13,6 +13,7 @@
 // before it hears what the answer brought.
 class AnswerButton : public QRadioButton {
     Q_OBJECT
+    Q_PROPERTY(QString caption READ caption)
 
 public:
     explicit AnswerButton(QWidget* parent);

@@ -12,6 +12,7 @@
 // question, ahead of what the answer brought.
 class QuestionFrame : public QGroupBox {
     Q_OBJECT
+    Q_PROPERTY(QString caption READ caption)
 
 public:
     explicit QuestionFrame(QWidget* parent);

@@ -6,7 +6,7 @@
 #include <QAccessibleWidget>
 
 // The question frame as assistive technology sees it: the group that holds the two answers,
-// named by the question.
+// named by the question (the frame's "caption" property).
 class AccessibleQuestionFrame : public QAccessibleWidget {
 public:
     explicit AccessibleQuestionFrame(QWidget* frame);

@@ -7,8 +7,9 @@
 
 class QAbstractButton;
 
-// How an answer button looks to assistive technology: an option button named by its answer,
-// never selected, whose press or toggle action answers exactly as one click does.
+// How an answer button looks to assistive technology: an option button named by its answer
+// (the button's "caption" property), never selected, whose press or toggle action answers
+// exactly as one click does.
 class AccessibleAnswerButton : public QAccessibleWidget {
 public:
     explicit AccessibleAnswerButton(QWidget* button);

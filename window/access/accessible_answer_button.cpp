@@ -3,7 +3,8 @@
 
 #include "accessible_answer_button.h"
 
-#include "answer_button.h"
+#include <QAbstractButton>
+#include <QVariant>
 
 AccessibleAnswerButton::AccessibleAnswerButton(QWidget* button)
     : QAccessibleWidget(button, QAccessible::RadioButton) {}
@@ -14,7 +15,7 @@ QAbstractButton* AccessibleAnswerButton::button() const {
 
 QString AccessibleAnswerButton::text(QAccessible::Text t) const {
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-        return static_cast<AnswerButton*>(widget())->caption();
+        return widget()->property("caption").toString();
     return QAccessibleWidget::text(t);
 }
 

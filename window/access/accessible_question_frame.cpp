@@ -3,13 +3,14 @@
 
 #include "accessible_question_frame.h"
 
-#include "question_frame.h"
+#include <QVariant>
+#include <QWidget>
 
 AccessibleQuestionFrame::AccessibleQuestionFrame(QWidget* frame)
     : QAccessibleWidget(frame, QAccessible::Grouping) {}
 
 QString AccessibleQuestionFrame::text(QAccessible::Text t) const {
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-        return static_cast<QuestionFrame*>(widget())->caption();
+        return widget()->property("caption").toString();
     return QAccessibleWidget::text(t);
 }
