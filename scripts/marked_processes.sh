@@ -6,12 +6,12 @@
 # stopped by its process id afterwards; processes of other users and other runs are never named.
 marked_processes() {
   local environ pid
-  for environ in /proc/[0-9]*/environ; do
+  # One pass of grep over every environment, whose entries end in NUL.
+  for environ in $(grep -lzxF "$1" /proc/[0-9]*/environ 2>/dev/null); do
     pid=${environ#/proc/}
     pid=${pid%/environ}
     [ "$pid" = "$$" ] || [ "$pid" = "$BASHPID" ] && continue
-    tr '\0' '\n' 2>/dev/null <"$environ" | grep -qxF "$1" &&
-      echo "$pid $(cat "/proc/$pid/comm" 2>/dev/null)"
+    echo "$pid $(cat "/proc/$pid/comm" 2>/dev/null)"
   done
   return 0
 }

@@ -23,9 +23,9 @@ if [ -z "${BUS_REQUESTS_INSIDE:-}" ]; then
   source "$here/../../scripts/marked_processes.sh"
   # The bus's services outlive the bus by a moment; they carry this mark, and are waited for
   # (and stopped if need be) before the X server they use goes.
-  export TARVELIN_TEST_SESSION=$$
   trap 'stop_marked "TARVELIN_TEST_SESSION=$$"; stop_x_server' EXIT
   start_x_server || exit 1
+  export TARVELIN_TEST_SESSION=$$
   status=0
   # The bus daemon reports each service it starts; that is not the test's output.
   BUS_REQUESTS_INSIDE=1 dbus-run-session -- bash "$0" "$@" 2> >(grep -v "^dbus-daemon" >&2) ||

@@ -22,9 +22,9 @@ if [ -z "${ORCA_SPEECH_INSIDE:-}" ]; then
   source "$(dirname "$0")/../../scripts/marked_processes.sh"
   # The bus's services outlive the bus by a moment; they carry this mark, and are waited for
   # (and stopped if need be) before the X server they use goes.
-  export TARVELIN_TEST_SESSION=$$
   trap 'stop_marked "TARVELIN_TEST_SESSION=$$"; stop_x_server' EXIT
   start_x_server || exit 1
+  export TARVELIN_TEST_SESSION=$$
   status=0
   ORCA_SPEECH_INSIDE=1 dbus-run-session -- bash "$0" "$@" || status=$?
   exit "$status"
@@ -51,11 +51,13 @@ export PYTHONPATH=$work/python
 unset QT_QPA_PLATFORM
 log=$work/orca.log
 cleanup() {
-  kill "${game_pid:-}" "${orca_pid:-}" "${reader_pid:-}" 2>/dev/null
+  kill "${game_pid:-}" "${orca_pid:-}" "${tail_pid:-}" 2>/dev/null
   sleep 0.5
   # A screen reader left behind would keep the next run from starting its own.
   kill -9 "${orca_pid:-}" 2>/dev/null
-  wait 2>/dev/null
+  for pid in ${game_pid:-} ${orca_pid:-} ${tail_pid:-} ${reader_pid:-}; do
+    wait "$pid" 2>/dev/null
+  done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -65,7 +67,11 @@ trap cleanup EXIT
 # that word is left out here.
 timed=$work/timed.log
 : >"$log"
-tail -n +1 -s 0.05 -F "$log" 2>/dev/null | grep --line-buffered -a 'SPEECH OUTPUT:' |
+# The reader ends when tail, stopped by its process id, closes the pipe it reads.
+mkfifo "$work/speech"
+tail -n +1 -s 0.05 -F "$log" >"$work/speech" 2>/dev/null &
+tail_pid=$!
+grep --line-buffered -a 'SPEECH OUTPUT:' <"$work/speech" |
   while IFS= read -r line; do
     text=$(sed "s/^.*SPEECH OUTPUT: '//; s/'[ {].*$//; s/^notification //" <<<"$line")
     printf '%s %s\n' "$EPOCHREALTIME" "$text"
