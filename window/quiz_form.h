@@ -29,8 +29,8 @@ class HintView;
 class QPushButton;
 
 // The one window of the game. It owns every control and the game state, offers the
-// controls to the game logic, routes window events to the handlers below, and tells a
-// screen reader what each event changed. Controls carry their documented names as object
+// controls to the game logic, routes window events to the handlers below, and tells its
+// narrator what each event did. Controls carry their documented names as object
 // names: "Label1(3)", "Option1(0)", "Frame1", "Timer1".
 class QuizForm : public QWidget, private InMemoryLists {
     Q_OBJECT
