@@ -7,30 +7,36 @@
 #include <optional>
 
 #include "application_setup.h"
-#include "font_config_loader.h"
 #include "quiz_form.h"
-#include "session_bus.h"
 #include "startup_messages.h"
+#ifdef TARVELIN_LINUX_DESKTOP
+#include "font_config_loader.h"
+#include "session_bus.h"
+#endif
 
 int main(int argc, char* argv[]) {
+#ifdef TARVELIN_LINUX_DESKTOP
     // Under X11, every repaint through shared memory waits for the server to report it done,
     // which wakes two more threads each second of the countdown. A window this small gains
     // nothing from shared memory.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    useOnlyARunningSessionBus();
+    FontConfigLoader fontConfig;
+#endif
     // The game takes no arguments. The toolkit sees only the program's name, so its own options
     // (-reverse, -qwindowtitle, -style ...) cannot reshape the fixed window; the platform can
     // still be chosen through the toolkit's environment variables.
-    useOnlyARunningSessionBus();
     static char fallbackName[] = "tarvelin";
     static int toolkitArgc = 1;
     static char* toolkitArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
-    FontConfigLoader fontConfig;
     std::optional<StartupMessages> startup(std::in_place);
     QApplication application(toolkitArgc, toolkitArgv);
     startup.reset();
+#ifdef TARVELIN_LINUX_DESKTOP
     // The toolkit first needs fonts when the window lays out its text.
     fontConfig.wait();
+#endif
     setUpApplication(application);
     QuizForm form([] {
         return static_cast<std::uint64_t>(

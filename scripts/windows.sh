@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tarvelin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the game for 64-bit Windows on Debian and runs its engine tests under Wine: installs
+# what that needs (setup.sh windows), builds Qt for Windows from this release's own Qt source
+# once into a cache outside the tree, keyed by the Qt version and the configure options
+# (TARVELIN_CACHE, default ~/.cache/tarvelin), then GoogleTest and the game into build-windows/.
+# Fails when a test fails.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bash "$root/scripts/setup.sh" windows
+jobs=$(nproc)
+toolchain=$root/scripts/windows/mingw-w64-x86_64.cmake
+qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
+# What the game uses of Qt, and nothing it does not: no OpenGL, network, SQL, printing, D-Bus.
+qt_options=(-release -shared -nomake examples -nomake tests -opengl no -no-feature-vulkan -no-dbus
+  -no-icu -no-glib -no-openssl -no-feature-sql -no-feature-network -no-feature-printsupport
+  -no-feature-concurrent -no-feature-xml -no-feature-tabletevent -qt-zlib -qt-libpng
+  -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre)
+key=$(printf '%s\n' "$qt_version" "${qt_options[@]}" | sha256sum | cut -c1-16)
+cache=${TARVELIN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tarvelin}
+qt=$cache/qt-windows-$key
+
+if [ ! -f "$qt/.complete" ]; then
+  echo "Building Qt $qt_version for Windows into $qt (once)"
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  (cd "$work" && apt-get source -qq "qt6-base=$qt_version" >/dev/null 2>&1) ||
+    (cd "$work" && apt-get source -qq qt6-base >/dev/null)
+  source=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
+  rm -rf "$qt"
+  mkdir -p "$work/build"
+  (cd "$work/build" &&
+    "$source/configure" -prefix "$qt" "${qt_options[@]}" -qt-host-path /usr -xplatform win32-g++ \
+      -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+      -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >"$work/configure.log" 2>&1 ||
+      { tail -30 "$work/configure.log"; exit 1; }
+    cmake --build . --parallel "$jobs" >"$work/build.log" 2>&1 || { tail -30 "$work/build.log"; exit 1; }
+    cmake --install . >/dev/null)
+  touch "$qt/.complete"
+  rm -rf "$work"
+  trap - EXIT
+fi
+
+out=$root/build-windows
+gtest=$out/googletest
+if [ ! -f "$gtest/.complete" ]; then
+  cmake -S /usr/src/googletest -B "$out/googletest-build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$gtest" >/dev/null
+  cmake --build "$out/googletest-build" --parallel "$jobs" >/dev/null
+  cmake --install "$out/googletest-build" >/dev/null
+  touch "$gtest/.complete"
+fi
+
+# Test discovery runs the test programs under Wine while building.
+export TARVELIN_WINEPREFIX=$out/wine TARVELIN_QT=$qt
+# The cross Qt's own toolchain file loads the MinGW one, named here wherever the tree lies.
+cmake -S "$root" -B "$out/game" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" -DGTest_DIR="$gtest/lib/cmake/GTest" \
+  -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/windows/wine_run.sh" \
+  -DBUILD_TESTING=ON -DTARVELIN_WERROR=ON >/dev/null
+cmake --build "$out/game" --parallel "$jobs"
+
+ctest --test-dir "$out/game" --output-on-failure --parallel "$jobs"

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tarvelin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Usage: wine_run.sh PROGRAM.exe [ARG...]  Runs a Windows program of the build under Wine, in
+# the prefix TARVELIN_WINEPREFIX (made on first use), finding Qt's and MinGW's libraries through
+# WINEPATH. Wine does not hand QT_* variables to the program; they go as WINEQT_*.
+set -euo pipefail
+export WINEPREFIX=${TARVELIN_WINEPREFIX:?} WINEARCH=win64 WINEDEBUG=-all
+# No prompts to install Mono or Gecko, which nothing here needs.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+qt=${TARVELIN_QT:?}
+z() { echo "Z:${1//\//\\}"; }
+gcc_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
+export WINEPATH="$(z "$qt/bin");$(z "$gcc_dir");$(z /usr/x86_64-w64-mingw32/lib)"
+if [ ! -d "$WINEPREFIX" ]; then
+  wineboot -i >/dev/null 2>&1
+  # The layout's font is Times New Roman; Debian serves it as Liberation Serif.
+  wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Times New Roman' /d 'Liberation Serif' \
+    /f >/dev/null 2>&1
+fi
+# The offscreen platform reads its fonts from one folder: Debian's Liberation fonts.
+if [ "${QT_QPA_PLATFORM:-}" = offscreen ] && [ -z "${QT_QPA_FONTDIR:-}" ]; then
+  export QT_QPA_FONTDIR='Z:\usr\share\fonts\truetype\liberation'
+fi
+while IFS='=' read -r name value; do
+  export "WINE$name=$value"
+done < <(env | grep '^QT_' || true)
+exec wine "$@"
