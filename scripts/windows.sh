@@ -4,7 +4,8 @@
 # Builds the game for 64-bit Windows on Debian and runs its engine tests under Wine: installs
 # what that needs (setup.sh windows), builds Qt for Windows from this release's own Qt source
 # once into a cache outside the tree, keyed by the Qt version and the configure options
-# (TARVELIN_CACHE, default ~/.cache/tarvelin), then GoogleTest and the game into build-windows/.
+# (TARVELIN_CACHE, default ~/.cache/tarvelin), then GoogleTest and the game into build-windows/,
+# and writes build-windows/dist/tarvelin-VERSION-windows-x86_64.zip.
 # Fails when a test fails.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -63,3 +64,23 @@ cmake -S "$root" -B "$out/game" -G Ninja -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$out/game" --parallel "$jobs"
 
 ctest --test-dir "$out/game" --output-on-failure --parallel "$jobs"
+
+# The zip: the game with every library, the platform plugin, Qt's Bulgarian words, a qt.conf
+# that makes the folder the toolkit's home wherever it is unpacked, and the licence.
+version=$(sed -n 's/^project(tarvelin VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+stage=$out/stage/tarvelin
+dist=$out/dist
+rm -rf "$out/stage" "$dist"
+mkdir -p "$stage/platforms" "$stage/translations" "$dist"
+gcc_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
+cp "$out/game/app/tarvelin.exe" "$qt"/bin/Qt6{Core,Gui,Widgets}.dll \
+  "$gcc_dir"/{libstdc++-6,libgcc_s_seh-1,libssp-0}.dll \
+  /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll "$stage/"
+cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
+cp /usr/share/qt6/translations/qtbase_bg.qm "$stage/translations/"
+printf '[Paths]\r\nPrefix=.\r\n' >"$stage/qt.conf"
+sed 's/$/\r/' "$root/LICENSES/GPL-3.0-or-later.txt" >"$stage/LICENSE.txt"
+x86_64-w64-mingw32-strip "$stage"/*.exe "$stage"/*.dll "$stage"/platforms/*.dll
+zip_file=$dist/tarvelin-$version-windows-x86_64.zip
+(cd "$out/stage" && zip -qr -X "$zip_file" tarvelin)
+echo "wrote $zip_file ($(du -h "$zip_file" | cut -f1))"
