@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Tarvelin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the game for 64-bit Windows on Debian and runs its engine tests under Wine: installs
+# Builds the game for 64-bit Windows on Debian and runs its tests under Wine: installs
 # what that needs (setup.sh windows), builds Qt for Windows from this release's own Qt source
 # once into a cache outside the tree, keyed by the Qt version and the configure options
 # (TARVELIN_CACHE, default ~/.cache/tarvelin), then GoogleTest and the game into build-windows/,
-# and writes build-windows/dist/tarvelin-VERSION-windows-x86_64.zip.
-# Fails when a test fails.
+# and writes build-windows/dist/tarvelin-VERSION-windows-x86_64.zip and its -setup.exe, which it
+# installs, plays and uninstalls under Wine (scripts/windows/installer_smoke.sh, which also takes
+# the screenshot in docs/screenshots). Fails when a test fails.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh" windows
@@ -84,3 +85,14 @@ x86_64-w64-mingw32-strip "$stage"/*.exe "$stage"/*.dll "$stage"/platforms/*.dll
 zip_file=$dist/tarvelin-$version-windows-x86_64.zip
 (cd "$out/stage" && zip -qr -X "$zip_file" tarvelin)
 echo "wrote $zip_file ($(du -h "$zip_file" | cut -f1))"
+
+# The installer, with the icon the game's resources carry.
+setup_file=$dist/tarvelin-$version-windows-x86_64-setup.exe
+cp "$out/game/app/tarvelin.ico" "$stage/"
+makensis -V2 -INPUTCHARSET UTF8 -DSTAGE="$stage" -DVERSION="$version" -DOUTFILE="$setup_file" \
+  "$root/scripts/windows/installer.nsi"
+rm "$stage/tarvelin.ico"
+echo "wrote $setup_file ($(du -h "$setup_file" | cut -f1))"
+
+# Installed silently into a fresh prefix, started, clicked, closed and uninstalled.
+bash "$root/scripts/windows/installer_smoke.sh" "$setup_file"

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tarvelin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Usage: installer_smoke.sh SETUP.exe [SCREENSHOT.png]  In a fresh Wine prefix on a private X
+# server: installs silently, starts the installed game, finds its 487x337 window with the
+# layout's colours, clicks an answer and sees the score box change, closes the game, uninstalls
+# silently and finds nothing of the game left. Writes a screenshot of the window if asked to.
+set -uo pipefail
+setup=$(realpath "$1")
+shot=${2:-}
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../x_server.sh
+source "$here/../x_server.sh"
+work=$(mktemp -d)
+export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+cleanup() {
+  if [ -n "${game:-}" ]; then kill "$game" 2>/dev/null; wait "$game" 2>/dev/null; fi || true
+  wineserver -k 2>/dev/null || true
+  stop_x_server
+  rm -rf "$work"
+}
+trap cleanup EXIT
+passes=0 failures=0
+check() {
+  if "${@:2}"; then echo "ok   $1"; passes=$((passes + 1)); else echo "FAIL $1"; failures=$((failures + 1)); fi
+}
+start_x_server || exit 1
+wineboot -i >/dev/null 2>&1
+wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Times New Roman' /d 'Liberation Serif' \
+  /f >/dev/null 2>&1
+
+wine "$setup" /S >/dev/null 2>&1
+installed=$(find "$WINEPREFIX/drive_c" -ipath '*/tarvelin/tarvelin.exe' | head -1)
+check "the silent install puts the game in place" test -n "$installed"
+menu_entry() { find "$WINEPREFIX/drive_c" -name 'Тарвелин.lnk' | grep -q .; }
+check "with a Start-menu entry" menu_entry
+listed() { wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarvelin' >/dev/null 2>&1 ||
+  wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarvelin' >/dev/null 2>&1; }
+check "and an entry in the list of installed programs" listed
+
+wine "$installed" >"$work/game.log" 2>&1 &
+game=$!
+window=
+for _ in $(seq 150); do
+  window=$(xwininfo -root -tree 2>/dev/null | awk '/487x337/ {print $1; exit}')
+  [ -n "$window" ] && break
+  sleep 0.2
+done
+check "the installed game shows its 487x337 window" test -n "$window"
+if [ -n "$window" ]; then
+  sleep 1.5
+  colour() { convert "$work/shot.png" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:; }
+  import -window "$window" "$work/shot.png"
+  [ -n "$shot" ] && cp "$work/shot.png" "$shot"
+  check "in the layout's colours (window, new-game button, upper answer)" \
+    test "$(colour 5 5) $(colour 10 36) $(colour 462 110)" = "192,192,255 255,0,0 128,255,128"
+  before=$(convert "$work/shot.png" -crop 97x27+376+32 +repage -format '%#' info:)
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  xdotool mousemove $((X + 244)) $((Y + 124)) click 1
+  sleep 1
+  import -window "$window" "$work/after.png"
+  after=$(convert "$work/after.png" -crop 97x27+376+32 +repage -format '%#' info:)
+  check "a click on an answer changes the score box" test "$before" != "$after"
+fi
+kill "$game" 2>/dev/null
+wait "$game" 2>/dev/null
+game=
+
+uninstaller=$(dirname "$installed")/uninstall.exe
+wine "$uninstaller" /S >/dev/null 2>&1
+sleep 2 # the uninstaller finishes from a copy of itself
+check "the silent uninstall leaves no file of the game" test ! -e "$(dirname "$installed")"
+check "nor its Start-menu entry" bash -c '! find "$0" -name "Тарвелин.lnk" | grep -q .' "$WINEPREFIX/drive_c"
+not_listed() { ! listed; }
+check "nor its entry in the list of installed programs" not_listed
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]
