@@ -58,5 +58,8 @@ if [ -n "$need_sources" ]; then
   fi
 fi
 [ ${#missing[@]} -eq 0 ] || echo "Installing: ${missing[*]}"
-"${as_root[@]}" apt-get update -q
-[ ${#missing[@]} -eq 0 ] || "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+# Another apt at work (an unattended upgrade) is waited for rather than failed on.
+wait_for_lock=(-o DPkg::Lock::Timeout=1800)
+"${as_root[@]}" apt-get "${wait_for_lock[@]}" update -q
+[ ${#missing[@]} -eq 0 ] ||
+  "${as_root[@]}" apt-get "${wait_for_lock[@]}" install -y -q --no-install-recommends "${missing[@]}"
