@@ -34,3 +34,15 @@ stop_x_server() {
   wait "$x_server_pid" 2>/dev/null || true
   x_server_pid=
 }
+
+# find_window TEXT [TENTHS]: prints the id of the first window whose line in the server's window
+# tree holds TEXT ("487x337"), waiting up to TENTHS tenths of a second (default 100) for it.
+find_window() {
+  local window
+  for _ in $(seq "${2:-100}"); do
+    window=$(xwininfo -root -tree 2>/dev/null | grep -F -- "$1" | awk '{print $1; exit}')
+    [ -n "$window" ] && { echo "$window"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}

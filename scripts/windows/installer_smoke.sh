@@ -40,12 +40,7 @@ check "and an entry in the list of installed programs" listed
 
 wine "$installed" >"$work/game.log" 2>&1 &
 game=$!
-window=
-for _ in $(seq 150); do
-  window=$(xwininfo -root -tree 2>/dev/null | awk '/487x337/ {print $1; exit}')
-  [ -n "$window" ] && break
-  sleep 0.2
-done
+window=$(find_window 487x337 300)
 check "the installed game shows its 487x337 window" test -n "$window"
 if [ -n "$window" ]; then
   sleep 1.5

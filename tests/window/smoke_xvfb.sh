@@ -20,13 +20,8 @@ unset QT_QPA_PLATFORM
 "$game" &
 pid=$!
 
-window=
-for _ in $(seq 100); do
-  window=$(xwininfo -root -tree 2>/dev/null | awk '/\("tarvelin" "tarvelin"\)/ && /487x337/ {print $1; exit}')
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "no 487x337 game window appeared"; exit 1; }
+window=$(find_window '("tarvelin" "tarvelin")') || { echo "no game window appeared"; exit 1; }
+xwininfo -id "$window" | grep -q 'geometry 487x337' || { echo "the window is not 487x337"; exit 1; }
 sleep 0.5 # let the first frame settle
 import -window "$window" "$shot"
 
