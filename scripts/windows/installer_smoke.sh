@@ -12,6 +12,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../x_server.sh
 source "$here/../x_server.sh"
 work=$(mktemp -d)
+# Wine names files in the locale's encoding: in a UTF-8 one, as on a desktop, the Start-menu
+# entry keeps its Cyrillic name.
+export LC_ALL=C.UTF-8
 export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 cleanup() {
   if [ -n "${game:-}" ]; then kill "$game" 2>/dev/null; wait "$game" 2>/dev/null; fi || true
