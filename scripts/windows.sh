@@ -44,10 +44,6 @@ if [ ! -f "$qt/.complete" ]; then
   trap - EXIT
 fi
 
-# Qt's own words in Bulgarian come from Debian's translations, which hold no compiled code.
-mkdir -p "$qt/translations"
-cp /usr/share/qt6/translations/qtbase_bg.qm "$qt/translations/"
-
 out=$root/build-windows
 gtest=$out/googletest
 if [ ! -f "$gtest/.complete" ]; then
