@@ -8,10 +8,7 @@
 set -euo pipefail
 export QT_XCB_NO_MITSHM=1
 unset QT_QPA_PLATFORM
-# shellcheck source=../scripts/x_server.sh
-source "$(dirname "$0")/../scripts/x_server.sh"
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
-trap 'stop_x_server; rm -rf "$XDG_RUNTIME_DIR"' EXIT
-start_x_server
-dbus-run-session -- "$@" 2> >(grep -v '^dbus-daemon' >&2)
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+bash "$(dirname "$0")/../scripts/desktop_session.sh" "$@"

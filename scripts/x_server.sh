@@ -14,7 +14,9 @@ start_x_server() {
     lock=/tmp/.X$number-lock
     for _ in $(seq 200); do
       kill -0 "$x_server_pid" 2>/dev/null || break
-      if [ -S "/tmp/.X11-unix/X$number" ] && [ "$(tr -d ' ' <"$lock" 2>/dev/null)" = "$x_server_pid" ]; then
+      # Ours once it holds the lock and its socket is there; ready once it answers a client.
+      if [ -S "/tmp/.X11-unix/X$number" ] && [ "$(tr -d ' ' <"$lock" 2>/dev/null)" = "$x_server_pid" ] &&
+        { ! command -v xdpyinfo >/dev/null || xdpyinfo -display ":$number" >/dev/null 2>&1; }; then
         export DISPLAY=:$number
         return 0
       fi

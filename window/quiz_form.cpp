@@ -209,10 +209,9 @@ void QuizForm::Form_Load() {
 }
 
 void QuizForm::Command1_Click(std::int16_t index) {
-    if (index == 2 && answeredThisGame_) {
+    // A game that has had an answer is the last game once a new one starts.
+    if (index == 2 && phase() != spoken::Phase::Waiting)
         lastGameScore_ = state_.Score;
-        answeredThisGame_ = false;
-    }
     state_.Command1_Click(index);
     showHintChanges();
     if (index == 2)
@@ -229,7 +228,6 @@ void QuizForm::Option1_Click(std::int16_t index) {
         return;
     const auto scoreBefore = state_.Score;
     state_.Option1_Click(index);
-    answeredThisGame_ = true;
     showHintChanges();
     // Told from the game's state, never read back from the boxes.
     if (!questionFrame_->isEnabled()) // the streak limit ends the game
@@ -253,13 +251,18 @@ QString QuizForm::questionOnScreen() const {
                             answers_[1]->caption());
 }
 
+// The first answer starts the countdown; the end of a game disables the frame.
+spoken::Phase QuizForm::phase() const {
+    return !questionFrame_->isEnabled() ? spoken::Phase::Over
+           : countdown_.isActive()      ? spoken::Phase::Running
+                                        : spoken::Phase::Waiting;
+}
+
 void QuizForm::announceStatus() {
-    const spoken::Phase phase = !questionFrame_->isEnabled() ? spoken::Phase::Over
-                                : countdown_.isActive()      ? spoken::Phase::Running
-                                                             : spoken::Phase::Waiting;
+    const spoken::Phase now = phase();
     const int left = QuizFormState::kGameSeconds - state_.ElapsedSeconds;
-    narrator_->statusAsked(phase, left, state_.Score,
-                           phase == spoken::Phase::Waiting ? lastGameScore_ : std::nullopt);
+    narrator_->statusAsked(now, left, state_.Score,
+                           now == spoken::Phase::Waiting ? lastGameScore_ : std::nullopt);
 }
 
 // The first time the window is active, after the screen reader has taken in the window and

@@ -17,6 +17,7 @@
 #include "in_memory_lists.h"
 #include "layout_table.h"
 #include "quiz_form_state.h"
+#include "spoken_texts.h"
 #include "uniform_random.h"
 
 class Announcer;
@@ -61,6 +62,7 @@ private:
     void Form_Load();
     QString questionOnScreen() const;
     void announceStatus();
+    spoken::Phase phase() const;
 
     // The lists live in memory; once the hint list is shown, its view follows it.
     void listClear(ListId id) override;
@@ -93,7 +95,6 @@ private:
     bool hintStale_ = false;                 // the hint list changed since its view last showed it
     std::unique_ptr<Narrator> narrator_;     // what the screen reader is told of each event
     bool opened_ = false;                    // the window has been active once
-    bool answeredThisGame_ = false;
     std::optional<std::int64_t> lastGameScore_; // of the last game with an answer
     QTimer countdown_{this}; // a child, so it can be found by name like the other controls
 

@@ -14,23 +14,8 @@ for tool in Xvfb dbus-run-session "$python"; do
 done
 "$python" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
   { echo "SKIP: no AT-SPI client library for Python"; exit 77; }
-# As in a desktop session: the X server first, then the session bus, whose services (the
-# accessibility bus among them) find that server.
 if [ -z "${BUS_REQUESTS_INSIDE:-}" ]; then
-  # shellcheck source=../../scripts/x_server.sh
-  source "$here/../../scripts/x_server.sh"
-  # shellcheck source=../../scripts/marked_processes.sh
-  source "$here/../../scripts/marked_processes.sh"
-  # The bus's services outlive the bus by a moment; they carry this mark, and are waited for
-  # (and stopped if need be) before the X server they use goes.
-  trap 'stop_marked "TARVELIN_TEST_SESSION=$$"; stop_x_server' EXIT
-  start_x_server || exit 1
-  export TARVELIN_TEST_SESSION=$$
-  status=0
-  # The bus daemon reports each service it starts; that is not the test's output.
-  BUS_REQUESTS_INSIDE=1 dbus-run-session -- bash "$0" "$@" 2> >(grep -v "^dbus-daemon" >&2) ||
-    status=$?
-  exit "$status"
+  BUS_REQUESTS_INSIDE=1 exec bash "$here/../../scripts/desktop_session.sh" bash "$0" "$@"
 fi
 
 work=$(mktemp -d)

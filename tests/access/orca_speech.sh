@@ -13,21 +13,8 @@ game=$1
 for tool in orca Xvfb dbus-run-session xdotool; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
-# As in a desktop session: the X server first, then the session bus, whose services (the
-# accessibility bus among them) find that server.
 if [ -z "${ORCA_SPEECH_INSIDE:-}" ]; then
-  # shellcheck source=../../scripts/x_server.sh
-  source "$(dirname "$0")/../../scripts/x_server.sh"
-  # shellcheck source=../../scripts/marked_processes.sh
-  source "$(dirname "$0")/../../scripts/marked_processes.sh"
-  # The bus's services outlive the bus by a moment; they carry this mark, and are waited for
-  # (and stopped if need be) before the X server they use goes.
-  trap 'stop_marked "TARVELIN_TEST_SESSION=$$"; stop_x_server' EXIT
-  start_x_server || exit 1
-  export TARVELIN_TEST_SESSION=$$
-  status=0
-  ORCA_SPEECH_INSIDE=1 dbus-run-session -- bash "$0" "$@" || status=$?
-  exit "$status"
+  ORCA_SPEECH_INSIDE=1 exec bash "$(dirname "$0")/../../scripts/desktop_session.sh" bash "$0" "$@"
 fi
 
 work=$(mktemp -d)
