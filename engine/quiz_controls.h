@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,12 @@ enum class ListId : int {
     Order = 4,    // bank row numbers in play order
     Hint = 5,     // key of the row asked at each order position; the only list ever shown
 };
+
+// The members of the control arrays the game logic addresses by index.
+inline constexpr int kSecondsBox = 0;             // Text2(0): the seconds left
+inline constexpr int kScoreBox = 1;               // Text2(1): the score
+inline constexpr std::int16_t kNewGameButton = 2; // Command1(2)
+inline constexpr std::int16_t kHintSpot = 3;      // Label1(3)
 
 // Controls whose caption the engine sets: the question frame Frame1 and the answer buttons
 // Option1(0) and Option1(1).
@@ -35,7 +42,7 @@ public:
     virtual void listSetVisible(ListId id, bool visible) = 0;
 
     virtual void setCaption(CaptionId id, std::string_view text) = 0;
-    // Text2(0) shows the seconds left, Text2(1) the score.
+    // index is kSecondsBox or kScoreBox.
     virtual void setText2(int index, std::string_view text) = 0;
     virtual void setText2ReadOnly(int index, bool readOnly) = 0;
     virtual void setOption1Unselected(int index) = 0;

@@ -9,11 +9,6 @@
 #include "numbers_as_text.h"
 #include "question_bank.h"
 
-namespace {
-constexpr int kRemainingBox = 0;
-constexpr int kScoreBox = 1;
-} // namespace
-
 QuizFormState::QuizFormState(QuizControls& controls) : controls_(controls) {}
 
 void QuizFormState::Form_Load() {
@@ -21,28 +16,34 @@ void QuizFormState::Form_Load() {
     NewGame();
 }
 
-void QuizFormState::Command1_Click(std::int16_t index) {
-    if (index == 2)
-        NewGame();
+bool QuizFormState::Command1_Click(std::int16_t index) {
+    if (index != kNewGameButton)
+        return false;
+    NewGame();
+    return true;
 }
 
-void QuizFormState::Label1_Click(std::int16_t index) {
-    if (index == 3)
-        controls_.listSetVisible(ListId::Hint, true);
+bool QuizFormState::Label1_Click(std::int16_t index) {
+    if (index != kHintSpot)
+        return false;
+    controls_.listSetVisible(ListId::Hint, true);
+    return true;
 }
 
-void QuizFormState::Option1_Click(std::int16_t index) {
+bool QuizFormState::Option1_Click(std::int16_t index) {
     if (index != 0 && index != 1)
-        return;
+        return false;
     controls_.setOption1Unselected(index);
-    if (Streak == 0)
+    if (Streak == 0) {
         controls_.setTimer1Enabled(true);
+        phase_ = GamePhase::Running;
+    }
     const double key = readNumber(controls_.listEntry(ListId::Hint, cyclePosition()));
     if (key == index) {
         // The streak is a 16-bit count; at its limit the game ends instead of wrapping.
         if (Streak == std::numeric_limits<std::int16_t>::max()) {
             stopAnswering();
-            return;
+            return true;
         }
         ++Streak;
         ++Score;
@@ -52,11 +53,12 @@ void QuizFormState::Option1_Click(std::int16_t index) {
     }
     controls_.setText2(kScoreBox, writeNumber(Score));
     ShowQuestion();
+    return true;
 }
 
 void QuizFormState::Timer1_Timer() {
     ++ElapsedSeconds;
-    controls_.setText2(kRemainingBox, writeNumber(kGameSeconds - ElapsedSeconds));
+    controls_.setText2(kSecondsBox, writeNumber(kGameSeconds - ElapsedSeconds));
     if (ElapsedSeconds == kGameSeconds)
         stopAnswering();
 }
@@ -64,11 +66,12 @@ void QuizFormState::Timer1_Timer() {
 void QuizFormState::NewGame() {
     controls_.setTimer1Enabled(false);
     controls_.setFrame1Enabled(true);
+    phase_ = GamePhase::Waiting;
     ElapsedSeconds = 0;
     Streak = 0;
     Score = 0;
-    controls_.setText2(kRemainingBox, "");
-    controls_.setText2ReadOnly(kRemainingBox, true);
+    controls_.setText2(kSecondsBox, "");
+    controls_.setText2ReadOnly(kSecondsBox, true);
     ShuffleQuestions();
     ShowQuestion();
 }
@@ -110,6 +113,7 @@ void QuizFormState::ShowQuestion() {
 void QuizFormState::stopAnswering() {
     controls_.setTimer1Enabled(false);
     controls_.setFrame1Enabled(false);
+    phase_ = GamePhase::Over;
 }
 
 int QuizFormState::cyclePosition() const {

@@ -11,6 +11,10 @@
 // its event handlers. It acts only through the controls passed in, which must outlive it.
 // Names of the form Control_Event and the capitalised fields and procedures are the game's
 // documented names; the project's own names are camelCase and never take that shape.
+// Where a game stands: waiting for its first answer, counting down, or over (the time is up or
+// the streak reached its limit); answers are taken until it is over.
+enum class GamePhase { Waiting, Running, Over };
+
 class QuizFormState {
 public:
     static constexpr int kGameSeconds = 60;
@@ -20,10 +24,11 @@ public:
     // Once, before the window is first shown.
     void Form_Load();
     // Array handlers receive the index of the control that raised the event and ignore the
-    // indices they do not serve: Command1 serves 2, Label1 serves 3, Option1 serves 0 and 1.
-    void Command1_Click(std::int16_t index);
-    void Label1_Click(std::int16_t index);
-    void Option1_Click(std::int16_t index);
+    // indices they do not serve: Command1 serves kNewGameButton, Label1 kHintSpot, Option1 0
+    // and 1. Each returns whether it served the index.
+    bool Command1_Click(std::int16_t index);
+    bool Label1_Click(std::int16_t index);
+    bool Option1_Click(std::int16_t index);
     // Once per second while Timer1 is enabled.
     void Timer1_Timer();
 
@@ -31,6 +36,8 @@ public:
     int ElapsedSeconds = 0;  // 0 ... kGameSeconds
     std::int64_t Score = 0;  // what the score box shows; moves together with Streak
     std::int16_t Streak = 0; // scoring picks in a row; Streak mod 20 is the cycle position
+
+    GamePhase phase() const { return phase_; }
 
 private:
     void NewGame();
@@ -41,4 +48,5 @@ private:
     int readListNumber(ListId id, int i) const;
 
     QuizControls& controls_;
+    GamePhase phase_ = GamePhase::Waiting;
 };

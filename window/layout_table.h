@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -82,5 +83,46 @@ inline constexpr std::array<Control, 12> kControls{{
     {"Text1", 0, Kind::RulesBox, Container::Window, 120, 3120, 7095, 1815, std::nullopt, "", "",
      "Правила", 0},
 }};
+
+struct PixelRect {
+    int x, y, width, height;
+};
+
+// Where the control stands in its container, in pixels.
+constexpr PixelRect pixelsOf(const Control& control) {
+    return {toPixels(control.left), toPixels(control.top), toPixels(control.width),
+            toPixels(control.height)};
+}
+
+// The first row of that name and index (-1: a control of its own, not of an array); such a
+// row exists.
+constexpr const Control& find(std::string_view name, int index = -1) {
+    for (const Control& control : kControls)
+        if (control.name == name && control.index == index)
+            return control;
+    throw "no such control"; // a compile-time error where it is evaluated as a constant
+}
+
+// The first row of that kind; such a row exists.
+constexpr const Control& find(Kind kind) {
+    for (const Control& control : kControls)
+        if (control.kind == kind)
+            return control;
+    throw "no such control";
+}
+
+// What the player sees of the control, in pixels from the window's top left corner: its place
+// in its container, cut to the window.
+constexpr PixelRect onWindow(const Control& control) {
+    PixelRect r = pixelsOf(control);
+    if (control.container == Container::Frame1) {
+        const PixelRect frame = pixelsOf(find("Frame1"));
+        r.x += frame.x;
+        r.y += frame.y;
+    }
+    r.width = std::min(r.width, toPixels(kClientWidth) - r.x);
+    r.height = std::min(r.height, toPixels(kClientHeight) - r.y);
+    return r;
+}
 
 } // namespace layout

@@ -3,13 +3,11 @@
 
 #include "quiz_form.h"
 
-#include <QGroupBox>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QShortcut>
 
 #include <algorithm>
@@ -17,94 +15,32 @@
 
 #include "announcer.h"
 #include "answer_button.h"
-#include "colour_button.h"
-#include "game_font.h"
-#include "game_palette.h"
 #include "hint_view.h"
-#include "icons/window_icon_pixels.h"
 #include "layout_table.h"
 #include "narrator.h"
 #include "qt_text.h"
-#include "question_bank.h"
 #include "question_frame.h"
-#include "rules_text.h"
 #include "spoken_texts.h"
-
-namespace {
-
-// Fills the widget's own background role (Window for labels, Button for buttons).
-void paintBackground(QWidget* widget, std::uint32_t bgr) {
-    QPalette palette = widget->palette();
-    palette.setColor(widget->backgroundRole(), fromBgr(bgr));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-// A control's documented name: "Frame1", or "Label1(3)" for a member of a control array.
-QString controlName(const layout::Control& control) {
-    return control.index < 0 ? qText(control.name)
-                             : QStringLiteral("%1(%2)").arg(qText(control.name)).arg(control.index);
-}
-
-QRect geometryOf(const layout::Control& control) {
-    return QRect(layout::toPixels(control.left), layout::toPixels(control.top),
-                 layout::toPixels(control.width), layout::toPixels(control.height));
-}
-
-QPlainTextEdit* makeRulesBox(QWidget* container, const QRect& geometry) {
-    auto* box = new QPlainTextEdit(container);
-    // Sized and styled before the text goes in, so the text is laid out once, at its width.
-    box->setGeometry(geometry);
-    box->setReadOnly(true);
-    // Read-only text still takes a caret, so the keyboard can select and copy and a screen
-    // reader can read it line by line.
-    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    box->setTabChangesFocus(true);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QString rules = qText(kRulesText);
-    rules.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (rules.endsWith(u'\n'))
-        rules.chop(1);
-    box->setPlainText(rules);
-    return box;
-}
-
-} // namespace
 
 QuizForm::QuizForm(Clock clock, QWidget* parent)
     : QWidget(parent), clock_(std::move(clock)), state_(*this) {
-    buildControls();
+    controls_ = builder_.buildControls();
+    narrator_ = std::make_unique<Narrator>(*new Announcer(this));
+    connectControls();
     Form_Load();
 }
 
 QuizForm::~QuizForm() = default;
 
-void QuizForm::buildControls() {
-    setWindowTitle(qText(layout::kCaption));
-    // Compiled in as ready pixels: decoding an image format at start would cost more than the
-    // whole icon is worth. Task bars and window lists pick the size they show.
-    QIcon icon;
-    for (const auto& [size, pixels] : {std::pair(16, kWindowIcon16), std::pair(32, kWindowIcon32),
-                                       std::pair(48, kWindowIcon48)}) {
-        const QImage image(reinterpret_cast<const uchar*>(pixels), size, size,
-                           QImage::Format_ARGB32);
-        icon.addPixmap(QPixmap::fromImage(image));
-    }
-    setWindowIcon(icon);
-    setFixedSize(layout::toPixels(layout::kClientWidth), layout::toPixels(layout::kClientHeight));
-    setPalette(gamePalette());
-    paintBackground(this, layout::kWindowColour);
-    setFont(gameFont());
-
-    for (const layout::Control& control : layout::kControls) {
-        // The hint list is built the first time it is shown: many games never show it.
-        if (control.kind != layout::Kind::ListBox)
-            placeControl(createControl(control), control);
-    }
-    // The rules box comes first in tab order, so it has the focus when the window opens.
-    tabOrder_.front().second->setFocus();
-    narrator_ = std::make_unique<Narrator>(*new Announcer(this));
+// Every event of a control reaches its handler with the control's index, as the layout gives it.
+void QuizForm::connectControls() {
+    for (QLabel* label : controls_.labels)
+        label->installEventFilter(this);
+    connect(controls_.newGameButton, &QPushButton::clicked, this,
+            [this] { Command1_Click(kNewGameButton); });
+    for (std::int16_t i = 0; i < 2; ++i)
+        connect(controls_.answers[static_cast<size_t>(i)], &QRadioButton::clicked, this,
+                [this, i] { Option1_Click(i); });
 
     // The seconds left and the score, spoken on request wherever the focus is.
     auto* status = new QShortcut(QKeySequence(Qt::Key_F2), this);
@@ -114,94 +50,17 @@ void QuizForm::buildControls() {
     for (const auto& [key, answer] : {std::pair(Qt::Key_1, 0), std::pair(Qt::Key_2, 1)}) {
         for (const auto keys : {QKeyCombination(key), QKeyCombination(Qt::KeypadModifier, key)}) {
             auto* shortcut = new QShortcut(QKeySequence(keys), this);
-            connect(shortcut, &QShortcut::activated, answers_[static_cast<size_t>(answer)],
+            connect(shortcut, &QShortcut::activated, controls_.answers[static_cast<size_t>(answer)],
                     &QAbstractButton::click);
         }
     }
 
     countdown_.setObjectName(QStringLiteral("Timer1"));
     countdown_.setInterval(layout::kTimerIntervalMs);
-    // A coarse timer may fire up to 5% early or late; a game must last 60 s of wall time.
+    // A coarse timer may fire up to 5% early or late, and the countdown counts its ticks: each
+    // one is a second of the game.
     countdown_.setTimerType(Qt::PreciseTimer);
     connect(&countdown_, &QTimer::timeout, this, &QuizForm::Timer1_Timer);
-}
-
-QWidget* QuizForm::createControl(const layout::Control& control) {
-    QWidget* container = control.container == layout::Container::Frame1
-                             ? static_cast<QWidget*>(questionFrame_)
-                             : static_cast<QWidget*>(this);
-    const auto index = static_cast<size_t>(std::max(control.index, 0));
-    switch (control.kind) {
-    case layout::Kind::Label: {
-        auto* label = new QLabel(qText(control.text), container);
-        label->setAlignment(Qt::AlignCenter);
-        label->installEventFilter(this);
-        labels_.at(index) = label;
-        return label;
-    }
-    case layout::Kind::CommandButton: {
-        newGameButton_ = new ColourButton(qText(control.text), container);
-        const auto buttonIndex = static_cast<std::int16_t>(control.index);
-        connect(newGameButton_, &QPushButton::clicked, this,
-                [this, buttonIndex] { Command1_Click(buttonIndex); });
-        return newGameButton_;
-    }
-    case layout::Kind::TextBox: {
-        auto* box = new QLineEdit(qText(control.text), container);
-        box->setAlignment(Qt::AlignCenter);
-        box->setReadOnly(true);
-        numberBoxes_.at(index) = box;
-        return box;
-    }
-    case layout::Kind::Frame:
-        questionFrame_ = new QuestionFrame(container);
-        return questionFrame_;
-    case layout::Kind::OptionButton: {
-        auto* button = new AnswerButton(container);
-        const auto buttonIndex = static_cast<std::int16_t>(control.index);
-        connect(button, &QRadioButton::clicked, this,
-                [this, buttonIndex] { Option1_Click(buttonIndex); });
-        answers_.at(index) = button;
-        return button;
-    }
-    case layout::Kind::ListBox: {
-        hintView_ = new HintView(container);
-        hintStale_ = true;
-        showHintChanges();
-        return hintView_;
-    }
-    case layout::Kind::RulesBox:
-        return makeRulesBox(container, geometryOf(control));
-    }
-    return nullptr;
-}
-
-void QuizForm::placeControl(QWidget* widget, const layout::Control& control) {
-    widget->setObjectName(controlName(control));
-    widget->setGeometry(geometryOf(control));
-    if (control.backColour)
-        paintBackground(widget, *control.backColour);
-    if (!control.tooltip.empty())
-        widget->setToolTip(qText(control.tooltip));
-    if (!control.accessibleName.empty())
-        widget->setAccessibleName(qText(control.accessibleName));
-    if (widget->focusPolicy() == Qt::NoFocus)
-        return;
-    const auto at = std::upper_bound(tabOrder_.begin(), tabOrder_.end(), control.tabIndex,
-                                     [](int tab, const auto& entry) { return tab < entry.first; });
-    tabOrder_.emplace(at, control.tabIndex, widget);
-    for (size_t i = 1; i < tabOrder_.size(); ++i)
-        setTabOrder(tabOrder_[i - 1].second, tabOrder_[i].second);
-}
-
-void QuizForm::showHintList() {
-    if (!hintView_) {
-        const auto row = std::find_if(
-            layout::kControls.begin(), layout::kControls.end(),
-            [](const layout::Control& control) { return control.kind == layout::Kind::ListBox; });
-        placeControl(createControl(*row), *row);
-    }
-    hintView_->show();
 }
 
 void QuizForm::Form_Load() {
@@ -209,12 +68,9 @@ void QuizForm::Form_Load() {
 }
 
 void QuizForm::Command1_Click(std::int16_t index) {
-    // A game that has had an answer is the last game once a new one starts.
-    if (index == 2 && phase() != spoken::Phase::Waiting)
-        lastGameScore_ = state_.Score;
-    state_.Command1_Click(index);
+    const bool served = state_.Command1_Click(index);
     showHintChanges();
-    if (index == 2)
+    if (served)
         narrator_->newGame(questionOnScreen());
 }
 
@@ -224,13 +80,13 @@ void QuizForm::Label1_Click(std::int16_t index) {
 }
 
 void QuizForm::Option1_Click(std::int16_t index) {
-    if (index != 0 && index != 1)
-        return;
     const auto scoreBefore = state_.Score;
-    state_.Option1_Click(index);
+    const bool served = state_.Option1_Click(index);
     showHintChanges();
-    // Told from the game's state, never read back from the boxes.
-    if (!questionFrame_->isEnabled()) // the streak limit ends the game
+    // Told from the game's state, never read back from the controls.
+    if (!served)
+        return;
+    if (state_.phase() == GamePhase::Over) // only the streak limit ends a game at a pick
         narrator_->ended(spoken::Ending::StreakLimit, state_.Score);
     else
         narrator_->answered(state_.Score > scoreBefore, state_.Score, questionOnScreen());
@@ -247,22 +103,13 @@ void QuizForm::Timer1_Timer() {
 }
 
 QString QuizForm::questionOnScreen() const {
-    return spoken::question(questionFrame_->caption(), answers_[0]->caption(),
-                            answers_[1]->caption());
-}
-
-// The first answer starts the countdown; the end of a game disables the frame.
-spoken::Phase QuizForm::phase() const {
-    return !questionFrame_->isEnabled() ? spoken::Phase::Over
-           : countdown_.isActive()      ? spoken::Phase::Running
-                                        : spoken::Phase::Waiting;
+    return spoken::question(controls_.questionFrame->caption(), controls_.answers[0]->caption(),
+                            controls_.answers[1]->caption());
 }
 
 void QuizForm::announceStatus() {
-    const spoken::Phase now = phase();
-    const int left = QuizFormState::kGameSeconds - state_.ElapsedSeconds;
-    narrator_->statusAsked(now, left, state_.Score,
-                           now == spoken::Phase::Waiting ? lastGameScore_ : std::nullopt);
+    narrator_->statusAsked(state_.phase(), QuizFormState::kGameSeconds - state_.ElapsedSeconds,
+                           state_.Score);
 }
 
 // The first time the window is active, after the screen reader has taken in the window and
@@ -279,10 +126,11 @@ bool QuizForm::event(QEvent* event) {
 bool QuizForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        const auto found = std::find(labels_.begin(), labels_.end(), watched);
-        if (found != labels_.end() && mouse->button() == Qt::LeftButton &&
+        const auto& labels = controls_.labels;
+        const auto found = std::find(labels.begin(), labels.end(), watched);
+        if (found != labels.end() && mouse->button() == Qt::LeftButton &&
             (*found)->rect().contains(mouse->position().toPoint()))
-            Label1_Click(static_cast<std::int16_t>(found - labels_.begin()));
+            Label1_Click(static_cast<std::int16_t>(found - labels.begin()));
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -310,7 +158,7 @@ void QuizForm::listSelect(ListId id, int i) {
 }
 
 void QuizForm::showHintChanges() {
-    if (!hintStale_ || !hintShown())
+    if (!hintStale_ || !hintView_)
         return;
     const TextList& hint = list(ListId::Hint);
     hintView_->showEntries(hint.entries(), hint.selected());
@@ -319,42 +167,48 @@ void QuizForm::showHintChanges() {
 
 // Only the hint list is ever shown, and never hidden again.
 void QuizForm::listSetVisible(ListId id, bool visible) {
-    if (id == ListId::Hint && visible)
-        showHintList();
+    if (id != ListId::Hint || !visible)
+        return;
+    if (!hintView_) {
+        hintView_ = builder_.buildHintView(*controls_.questionFrame);
+        hintStale_ = true;
+        showHintChanges();
+    }
+    hintView_->show();
 }
 
 void QuizForm::setCaption(CaptionId id, std::string_view text) {
     switch (id) {
     case CaptionId::Question:
-        questionFrame_->setCaption(qText(text));
+        controls_.questionFrame->setCaption(qText(text));
         break;
     case CaptionId::UpperAnswer:
-        answers_[0]->setCaption(qText(text));
+        controls_.answers[0]->setCaption(qText(text));
         break;
     case CaptionId::LowerAnswer:
-        answers_[1]->setCaption(qText(text));
+        controls_.answers[1]->setCaption(qText(text));
         break;
     }
 }
 
 void QuizForm::setText2(int index, std::string_view text) {
-    numberBoxes_.at(static_cast<size_t>(index))->setText(qText(text));
+    controls_.numberBoxes.at(static_cast<size_t>(index))->setText(qText(text));
 }
 
 void QuizForm::setText2ReadOnly(int index, bool readOnly) {
-    numberBoxes_.at(static_cast<size_t>(index))->setReadOnly(readOnly);
+    controls_.numberBoxes.at(static_cast<size_t>(index))->setReadOnly(readOnly);
 }
 
 void QuizForm::setOption1Unselected(int index) {
-    answers_.at(static_cast<size_t>(index))->setChecked(false);
+    controls_.answers.at(static_cast<size_t>(index))->setChecked(false);
 }
 
 void QuizForm::setFrame1Enabled(bool enabled) {
     // When answering stops, the new-game button takes the focus before the answers lose it,
     // so one key starts the next game and the focus is never left nowhere.
     if (!enabled)
-        newGameButton_->setFocus();
-    questionFrame_->setEnabled(enabled);
+        controls_.newGameButton->setFocus();
+    controls_.questionFrame->setEnabled(enabled);
 }
 
 void QuizForm::setTimer1Enabled(bool enabled) {

@@ -6,33 +6,22 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
-#include <utility>
-#include <vector>
 
+#include "control_builder.h"
 #include "in_memory_lists.h"
-#include "layout_table.h"
 #include "quiz_form_state.h"
-#include "spoken_texts.h"
 #include "uniform_random.h"
 
-class Announcer;
-class AnswerButton;
 class Narrator;
-class QuestionFrame;
-class QLabel;
-class QLineEdit;
 class HintView;
-class QPushButton;
 
-// The one window of the game. It owns every control and the game state, offers the
-// controls to the game logic, routes window events to the handlers below, and tells its
-// narrator what each event did. Controls carry their documented names as object
-// names: "Label1(3)", "Option1(0)", "Frame1", "Timer1".
+// The one window of the game: the event handlers and the operations the game logic acts
+// through. It owns the controls (built by ControlBuilder) and the game state, routes the
+// controls' events to the handlers below, and tells its narrator what each event did. Controls
+// carry their documented names as object names: "Label1(3)", "Option1(0)", "Frame1", "Timer1".
 class QuizForm : public QWidget, private InMemoryLists {
     Q_OBJECT
 
@@ -53,16 +42,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildControls();
-    QWidget* createControl(const layout::Control& control);
-    // Names, places, colours and enters the control in the tab order, all from its row.
-    void placeControl(QWidget* widget, const layout::Control& control);
-    void showHintList();
-    bool hintShown() const { return hintView_ != nullptr; }
+    void connectControls();
     void Form_Load();
     QString questionOnScreen() const;
     void announceStatus();
-    spoken::Phase phase() const;
 
     // The lists live in memory; once the hint list is shown, its view follows it.
     void listClear(ListId id) override;
@@ -84,18 +67,12 @@ private:
     float nextRandom() override;
     void seedRandomFromClock() override;
 
-    std::vector<std::pair<int, QWidget*>> tabOrder_; // focusable controls by tab index
-    // Controls the game changes or identifies after building; the rest are only children.
-    std::array<QLabel*, 4> labels_{};         // by label index; the hint spot is 3
-    std::array<QLineEdit*, 2> numberBoxes_{}; // seconds left, score
-    QPushButton* newGameButton_ = nullptr;
-    QuestionFrame* questionFrame_ = nullptr;
-    std::array<AnswerButton*, 2> answers_{}; // upper, lower
-    HintView* hintView_ = nullptr;           // shows the hint list; built when first revealed
-    bool hintStale_ = false;                 // the hint list changed since its view last showed it
-    std::unique_ptr<Narrator> narrator_;     // what the screen reader is told of each event
-    bool opened_ = false;                    // the window has been active once
-    std::optional<std::int64_t> lastGameScore_; // of the last game with an answer
+    ControlBuilder builder_{*this};
+    FormControls controls_;
+    HintView* hintView_ = nullptr;       // shows the hint list; built when first revealed
+    bool hintStale_ = false;             // the hint list changed since its view last showed it
+    std::unique_ptr<Narrator> narrator_; // what the screen reader is told of each event
+    bool opened_ = false;                // the window has been active once
     QTimer countdown_{this}; // a child, so it can be found by name like the other controls
 
     Clock clock_;

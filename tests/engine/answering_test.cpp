@@ -94,7 +94,7 @@ TEST_F(Answering, EveryClickIsJudgedAndLeavesTheButtonUnselected) {
 
 TEST_F(Answering, IndicesOtherThanTheTwoButtonsAreIgnored) {
     for (std::int16_t index : {std::int16_t{-1}, std::int16_t{2}, std::int16_t{32767}}) {
-        game.Option1_Click(index);
+        EXPECT_FALSE(game.Option1_Click(index)) << index;
         EXPECT_EQ(scoreBox(), "") << index;
         EXPECT_FALSE(controls.timerEnabled) << index;
     }
@@ -136,7 +136,7 @@ TEST_F(Answering, AWholeGameFromStartUpToTheLastTick) {
     EXPECT_EQ(game.ElapsedSeconds, 10);
     answerScoring();
     tick(50);
-    EXPECT_EQ(remainingBox(), "0");
+    EXPECT_EQ(secondsBox(), "0");
     EXPECT_FALSE(controls.timerEnabled);
     EXPECT_FALSE(controls.frameEnabled);
     EXPECT_EQ(scoreBox(), "1");

@@ -3,17 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game_fixture.h"
 
 using Countdown = GameFixture;
 
 TEST_F(Countdown, EachTickShowsTheSecondsLeft) {
     answerScoring();
-    EXPECT_EQ(remainingBox(), "");
+    EXPECT_EQ(secondsBox(), "");
     tick();
-    EXPECT_EQ(remainingBox(), "59");
+    EXPECT_EQ(secondsBox(), "59");
     tick(58);
-    EXPECT_EQ(remainingBox(), "1");
+    EXPECT_EQ(secondsBox(), "1");
     EXPECT_TRUE(controls.timerEnabled);
     EXPECT_TRUE(controls.frameEnabled);
 }
@@ -22,7 +24,7 @@ TEST_F(Countdown, SixtiethTickShowsZeroAndEndsTheGame) {
     answerScoring();
     tick(60);
     EXPECT_EQ(game.ElapsedSeconds, 60);
-    EXPECT_EQ(remainingBox(), "0");
+    EXPECT_EQ(secondsBox(), "0");
     EXPECT_FALSE(controls.timerEnabled);
     EXPECT_FALSE(controls.frameEnabled);
     EXPECT_EQ(scoreBox(), "1");
@@ -36,5 +38,36 @@ TEST_F(Countdown, LosingPicksDoNotResetTheElapsedSeconds) {
     EXPECT_EQ(game.ElapsedSeconds, 5);
     EXPECT_TRUE(controls.timerEnabled);
     tick();
-    EXPECT_EQ(remainingBox(), "54");
+    EXPECT_EQ(secondsBox(), "54");
+}
+
+// The phase the game reports is the one its controls show: counting down while the timer runs,
+// over once the frame takes no answers, waiting otherwise.
+TEST_F(Countdown, ThePhaseIsWhatTheTimerAndTheFrameShow) {
+    const auto shown = [this] {
+        return !controls.frameEnabled  ? GamePhase::Over
+               : controls.timerEnabled ? GamePhase::Running
+                                       : GamePhase::Waiting;
+    };
+    const auto expectShown = [&](const char* after, GamePhase want) {
+        EXPECT_EQ(game.phase(), want) << after;
+        EXPECT_EQ(game.phase(), shown()) << after;
+    };
+    expectShown("loading", GamePhase::Waiting);
+    answerLosing();
+    expectShown("a losing first pick", GamePhase::Running);
+    game.Command1_Click(kNewGameButton);
+    expectShown("a new game while counting down", GamePhase::Waiting);
+    answerScoring();
+    tick(59);
+    expectShown("59 ticks", GamePhase::Running);
+    tick();
+    expectShown("the 60th tick", GamePhase::Over);
+    game.Label1_Click(kHintSpot);
+    expectShown("the hint spot once over", GamePhase::Over);
+    game.Command1_Click(kNewGameButton);
+    answerScoring();
+    game.Streak = std::numeric_limits<std::int16_t>::max();
+    answerScoring();
+    expectShown("a scoring pick at the streak limit", GamePhase::Over);
 }

@@ -29,8 +29,8 @@ protected:
             game.Timer1_Timer();
     }
     const std::string& frameCaption() const { return controls.caption(CaptionId::Question); }
-    const std::string& scoreBox() const { return controls.text2[1]; }
-    const std::string& remainingBox() const { return controls.text2[0]; }
+    const std::string& scoreBox() const { return controls.text2[kScoreBox]; }
+    const std::string& secondsBox() const { return controls.text2[kSecondsBox]; }
 
     RecordingControls controls;
     QuizFormState game{controls};

@@ -28,8 +28,8 @@ TEST_P(NewGameFrom, AnyStateGivesTheWaitingStateAndKeepsTheScoreBox) {
     EXPECT_EQ(game.ElapsedSeconds, 0);
     EXPECT_EQ(game.Streak, 0);
     EXPECT_EQ(game.Score, 0);
-    EXPECT_EQ(remainingBox(), "");
-    EXPECT_TRUE(controls.text2ReadOnly[0]);
+    EXPECT_EQ(secondsBox(), "");
+    EXPECT_TRUE(controls.text2ReadOnly[kSecondsBox]);
     EXPECT_EQ(scoreBox(), scoreBefore);
     EXPECT_EQ(controls.list(ListId::Order).entry(1), "6"); // the new order is in place
     EXPECT_EQ(frameCaption(), kQuestionBank[0].question);
@@ -50,7 +50,7 @@ TEST_F(StartUp, LoadSeedsOnceAndShowsTheFirstQuestionWithEmptyBoxes) {
     EXPECT_EQ(frameCaption(), kQuestionBank[0].question);
     EXPECT_EQ(controls.caption(CaptionId::UpperAnswer), kQuestionBank[0].answer0);
     EXPECT_EQ(controls.caption(CaptionId::LowerAnswer), kQuestionBank[0].answer1);
-    EXPECT_EQ(remainingBox(), "");
+    EXPECT_EQ(secondsBox(), "");
     EXPECT_EQ(scoreBox(), "");
     EXPECT_FALSE(controls.hintVisible);
     EXPECT_FALSE(controls.timerEnabled);
@@ -61,16 +61,16 @@ TEST_F(StartUp, LoadSeedsOnceAndShowsTheFirstQuestionWithEmptyBoxes) {
 TEST_F(StartUp, OnlyTheNewGameButtonIndexStartsANewGame) {
     answerScoring();
     for (std::int16_t index : {std::int16_t{0}, std::int16_t{1}, std::int16_t{3}})
-        game.Command1_Click(index);
+        EXPECT_FALSE(game.Command1_Click(index));
     EXPECT_EQ(game.Score, 1);
     EXPECT_TRUE(controls.timerEnabled);
 }
 
 TEST_F(StartUp, OnlyTheHintSpotRevealsTheHintListAndANewGameKeepsItShown) {
     for (std::int16_t index : {std::int16_t{0}, std::int16_t{1}, std::int16_t{2}})
-        game.Label1_Click(index);
+        EXPECT_FALSE(game.Label1_Click(index));
     EXPECT_FALSE(controls.hintVisible);
-    game.Label1_Click(3);
+    EXPECT_TRUE(game.Label1_Click(3));
     game.Label1_Click(3);
     EXPECT_TRUE(controls.hintVisible);
     game.Command1_Click(2);

@@ -3,6 +3,8 @@
 
 #include "narrator.h"
 
+#include <utility>
+
 #include "announcer.h"
 
 Narrator::Narrator(Announcer& announcer) : announcer_(announcer) {}
@@ -17,10 +19,13 @@ void Narrator::opened(const QString& question) {
 }
 
 void Narrator::newGame(const QString& question) {
+    if (gameScore_)
+        lastGameScore_ = std::exchange(gameScore_, std::nullopt);
     say(spoken::newGame(question));
 }
 
 void Narrator::answered(bool scored, std::int64_t score, const QString& nextQuestion) {
+    gameScore_ = score;
     say(spoken::afterAnswer(scored, score, nextQuestion));
 }
 
@@ -36,10 +41,11 @@ void Narrator::secondsLeft(int seconds) {
 }
 
 void Narrator::ended(spoken::Ending ending, std::int64_t score) {
+    gameScore_ = score;
     say(spoken::gameOver(ending, score));
 }
 
-void Narrator::statusAsked(spoken::Phase phase, int secondsLeft, std::int64_t score,
-                           std::optional<std::int64_t> lastGameScore) {
-    say(spoken::status(phase, secondsLeft, score, lastGameScore));
+void Narrator::statusAsked(GamePhase phase, int secondsLeft, std::int64_t score) {
+    say(spoken::status(phase, secondsLeft, score,
+                       phase == GamePhase::Waiting ? lastGameScore_ : std::nullopt));
 }

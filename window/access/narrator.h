@@ -28,8 +28,9 @@ public:
     // Each second of the countdown, with the seconds now left (more than 0).
     void secondsLeft(int seconds);
     void ended(spoken::Ending ending, std::int64_t score);
-    void statusAsked(spoken::Phase phase, int secondsLeft, std::int64_t score,
-                     std::optional<std::int64_t> lastGameScore);
+    // While a new game waits, the status also gives the score of the last game that had an
+    // answer.
+    void statusAsked(GamePhase phase, int secondsLeft, std::int64_t score);
 
     // The seconds left at which the countdown speaks.
     static bool speaksAt(int secondsLeft);
@@ -40,5 +41,7 @@ private:
     void say(const QString& message);
 
     Announcer& announcer_;
-    int secondsSinceLastMessage_ = 0; // counted by the countdown's ticks
+    int secondsSinceLastMessage_ = 0;           // counted by the countdown's ticks
+    std::optional<std::int64_t> gameScore_;     // of the game being played, once it has an answer
+    std::optional<std::int64_t> lastGameScore_; // of the last game that had an answer
 };

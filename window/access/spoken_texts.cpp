@@ -77,22 +77,22 @@ QString gameOver(Ending ending, std::int64_t score) {
     return why + QStringLiteral(" Краен ") + scorePart(score).toLower();
 }
 
-QString status(Phase phase, int seconds, std::int64_t score,
+QString status(GamePhase phase, int seconds, std::int64_t score,
                std::optional<std::int64_t> lastGameScore) {
     QString said;
     switch (phase) {
-    case Phase::Waiting:
+    case GamePhase::Waiting:
         said =
             QStringLiteral("Времето тръгва с първия отговор: %1 секунди. ").arg(seconds) +
             scorePart(score) +
             (lastGameScore ? QStringLiteral(" Миналата игра: %1.").arg(*lastGameScore) : QString());
         break;
-    case Phase::Running:
+    case GamePhase::Running:
         said = (seconds == 1 ? QStringLiteral("Остава 1 секунда. ")
                              : QStringLiteral("Остават %1 секунди. ").arg(seconds)) +
                scorePart(score);
         break;
-    case Phase::Over:
+    case GamePhase::Over:
         return QStringLiteral("Играта свърши. ") + scorePart(score);
     }
     return said + QStringLiteral(" Клавиши 1 и 2 отговарят.");

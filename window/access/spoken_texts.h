@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "quiz_form_state.h"
+
 // The words the screen reader is told. Each message carries everything the player needs at
 // that moment, verdicts first and short, so that the next key never cuts off what matters.
 namespace spoken {
@@ -26,8 +28,7 @@ QString gameOver(Ending ending, std::int64_t score);
 // On request: the phase, the time left and the score of the game being played; while a new
 // game waits for its first answer, also the last game's score, if there was one; and, while
 // answers count, the keys that answer.
-enum class Phase { Waiting, Running, Over };
-QString status(Phase phase, int secondsLeft, std::int64_t score,
+QString status(GamePhase phase, int secondsLeft, std::int64_t score,
                std::optional<std::int64_t> lastGameScore);
 
 } // namespace spoken
