@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The floor the game is measured against: a Qt Widgets window of the game's size, colour and
-// font that shows one label. Modes: --click changes the label's text on every click, as the
-// game changes its question; --timer rewrites a text box every second, as the game counting
-// down does.
+// font that shows one label, whose text changes on every click as the game changes its
+// question. With --timer it also rewrites a text box every second, as the game counting down
+// does.
 
 #include <QApplication>
 #include <QLabel>
@@ -14,6 +14,10 @@
 #include <QWidget>
 
 #include <cstring>
+
+#include "baseline_layout.h"
+#include "layout_table.h"
+#include "qt_text.h"
 
 namespace {
 
@@ -31,33 +35,33 @@ private:
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const bool click = argc > 1 && std::strcmp(argv[1], "--click") == 0;
     const bool timer = argc > 1 && std::strcmp(argv[1], "--timer") == 0;
     static int toolkitArgc = 1;
     QApplication application(toolkitArgc, argv);
-    QFont font(QStringLiteral("Times New Roman"), 12);
-    font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
+    QFont font(qText(layout::kFontFamily), layout::kFontPointSize);
+    font.setFamilies({qText(layout::kFontFamily), qText(layout::kFallbackFontFamily)});
     QApplication::setFont(font);
     QWidget window;
-    window.setFixedSize(487, 337);
+    window.setFixedSize(layout::toPixels(layout::kClientWidth),
+                        layout::toPixels(layout::kClientHeight));
     QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xFF));
+    palette.setColor(QPalette::Window, QColor::fromRgb(layout::rgbOf(layout::kWindowColour)));
     window.setPalette(palette);
     window.setAutoFillBackground(true);
     ClickLabel label(QStringLiteral("Тарвелин"), &window);
-    // Where the game's question stands, so the runner watches the same place in both.
-    label.setGeometry(16, 72, 440, 25);
+    label.setGeometry(kBaselineLabel.x, kBaselineLabel.y, kBaselineLabel.width,
+                      kBaselineLabel.height);
     QLineEdit box(&window);
-    box.setGeometry(184, 32, 97, 27);
+    const layout::PixelRect secondsBox = layout::onWindow(layout::find("Text2", 0));
+    box.setGeometry(secondsBox.x, secondsBox.y, secondsBox.width, secondsBox.height);
     box.setVisible(timer);
     QTimer ticks;
-    ticks.setInterval(1000);
+    ticks.setInterval(layout::kTimerIntervalMs);
     ticks.setTimerType(Qt::PreciseTimer);
     int seconds = 60;
     QObject::connect(&ticks, &QTimer::timeout, [&] { box.setText(QString::number(--seconds)); });
     if (timer)
         ticks.start();
-    (void)click;
     window.show();
     return QApplication::exec();
 }

@@ -28,6 +28,9 @@
 #include <thread>
 #include <vector>
 
+#include "baseline_layout.h"
+#include "layout_table.h"
+
 extern char** environ;
 
 namespace {
@@ -39,20 +42,20 @@ double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// The game's layout, in pixels from the window's top left corner.
-struct Rect {
-    int x, y, w, h;
-};
-constexpr std::uint32_t kWindowColour = 0xC0C0FF;
-constexpr Rect kColourSpot{5, 5, 1, 1};
-constexpr Rect kQuestionCaption{16, 72, 440, 18};
-constexpr Rect kScoreBox{376, 32, 97, 27};
-constexpr Rect kHintList{448, 72, 33, 118};
-constexpr Rect kUpperAnswer{16, 104, 457, 41};
-constexpr Rect kLowerAnswer{16, 152, 457, 41};
-constexpr Rect kNewGame{0, 32, 89, 25};
-constexpr Rect kHintSpot{464, 0, 23, 25};
-constexpr Rect kBaselineLabel{16, 72, 440, 25};
+// The game's layout, in pixels from the window's top left corner, from the game's own table.
+using Rect = layout::PixelRect;
+constexpr std::uint32_t kWindowColour = layout::rgbOf(layout::kWindowColour);
+constexpr Rect kColourSpot{5, 5, 1, 1}; // left of the title, where only the window shows
+constexpr Rect kUpperAnswer = layout::onWindow(layout::find("Option1", 0));
+constexpr Rect kLowerAnswer = layout::onWindow(layout::find("Option1", 1));
+constexpr Rect kHintList = layout::onWindow(layout::find(layout::Kind::ListBox));
+// The frame's caption: a line of text along its top, beside the hint list.
+constexpr Rect kQuestionCaption{kUpperAnswer.x, layout::onWindow(layout::find("Frame1")).y,
+                                layout::onWindow(layout::find("Frame1")).width - kHintList.width,
+                                18};
+constexpr Rect kScoreBox = layout::onWindow(layout::find("Text2", 1));
+constexpr Rect kNewGame = layout::onWindow(layout::find("Command1", 2));
+constexpr Rect kHintSpot = layout::onWindow(layout::find("Label1", 3));
 
 class XServer {
 public:
@@ -67,22 +70,22 @@ public:
 
     // The pixels of rect, relative to origin, as 0xRRGGBB.
     std::vector<std::uint32_t> grab(Rect r) const {
-        XImage* image =
-            XGetImage(display_, root_, originX_ + r.x, originY_ + r.y, static_cast<unsigned>(r.w),
-                      static_cast<unsigned>(r.h), AllPlanes, ZPixmap);
+        XImage* image = XGetImage(display_, root_, originX_ + r.x, originY_ + r.y,
+                                  static_cast<unsigned>(r.width), static_cast<unsigned>(r.height),
+                                  AllPlanes, ZPixmap);
         std::vector<std::uint32_t> pixels;
         if (!image)
             return pixels;
-        pixels.reserve(static_cast<size_t>(r.w * r.h));
-        for (int y = 0; y < r.h; ++y)
-            for (int x = 0; x < r.w; ++x)
+        pixels.reserve(static_cast<size_t>(r.width * r.height));
+        for (int y = 0; y < r.height; ++y)
+            for (int x = 0; x < r.width; ++x)
                 pixels.push_back(static_cast<std::uint32_t>(XGetPixel(image, x, y) & 0xFFFFFF));
         XDestroyImage(image);
         return pixels;
     }
     void moveTo(Rect r) const {
-        XTestFakeMotionEvent(display_, -1, originX_ + r.x + r.w / 2, originY_ + r.y + r.h / 2,
-                             CurrentTime);
+        XTestFakeMotionEvent(display_, -1, originX_ + r.x + r.width / 2,
+                             originY_ + r.y + r.height / 2, CurrentTime);
         XSync(display_, False);
     }
     void button(bool down) const {
@@ -103,7 +106,8 @@ public:
         for (unsigned i = 0; i < count && !found; ++i) {
             XWindowAttributes a;
             if (XGetWindowAttributes(display_, children[i], &a) && a.map_state == IsViewable &&
-                a.width == 487 && a.height == 337) {
+                a.width == layout::toPixels(layout::kClientWidth) &&
+                a.height == layout::toPixels(layout::kClientHeight)) {
                 originX_ = a.x;
                 originY_ = a.y;
                 found = true;
@@ -366,7 +370,7 @@ int main(int argc, char* argv[]) {
         printLatency("game, first reveal of the hint list (a new process each)", ms, missed);
     }
     {
-        Child child = startAndShow(screen, {argv[2], "--click"});
+        Child child = startAndShow(screen, {argv[2]});
         std::vector<double> ms;
         int missed = 0;
         for (int i = 0; i < clicks; ++i) {

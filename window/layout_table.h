@@ -84,6 +84,11 @@ inline constexpr std::array<Control, 12> kControls{{
      "Правила", 0},
 }};
 
+// A colour of the table as 0xRRGGBB.
+constexpr std::uint32_t rgbOf(std::uint32_t bgr) {
+    return ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
+}
+
 struct PixelRect {
     int x, y, width, height;
 };

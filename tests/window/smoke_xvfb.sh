@@ -2,10 +2,13 @@
 # SPDX-FileCopyrightText: 2026 Tarvelin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the game in a real X server, takes a screenshot of its window and checks the colour
-# at a few spots of known controls. Usage: smoke_xvfb.sh PATH_TO_GAME
+# at one spot of each coloured control, as the layout table gives them (layout_spots).
+# Usage: smoke_xvfb.sh PATH_TO_GAME PATH_TO_LAYOUT_SPOTS
 set -euo pipefail
 
 game=$1
+spots=$("$2")
+size=$("$2" --size)
 # shellcheck source=../../scripts/x_server.sh
 source "$(dirname "$0")/../../scripts/x_server.sh"
 shot=$(mktemp --suffix=.png)
@@ -21,7 +24,7 @@ unset QT_QPA_PLATFORM
 pid=$!
 
 window=$(find_window '("tarvelin" "tarvelin")') || { echo "no game window appeared"; exit 1; }
-xwininfo -id "$window" | grep -q 'geometry 487x337' || { echo "the window is not 487x337"; exit 1; }
+xwininfo -id "$window" | grep -q "geometry $size" || { echo "the window is not $size"; exit 1; }
 sleep 0.5 # let the first frame settle
 import -window "$window" "$shot"
 
@@ -36,13 +39,10 @@ check() { # x y expected-rgb what
     failures=$((failures + 1))
   fi
 }
-check 5 5 192,192,255 "window"
-check 70 4 255,192,128 "title label"
-check 478 12 192,192,255 "hint spot"
-check 10 36 255,0,0 "new-game button"
-check 99 36 255,128,0 "interval label"
-check 291 36 255,128,0 "score label"
-check 462 110 128,255,128 "upper answer"
-check 462 180 255,128,255 "lower answer"
-echo "$((8 - failures)) passed, $failures failed"
-[ "$failures" -eq 0 ]
+count=0
+while read -r x y rgb what; do
+  check "$x" "$y" "$rgb" "$what"
+  count=$((count + 1))
+done <<<"$spots"
+echo "$((count - failures)) passed, $failures failed"
+[ "$count" -gt 0 ] && [ "$failures" -eq 0 ]
