@@ -35,10 +35,6 @@
 
 namespace {
 
-void click(QWidget* widget) {
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-}
-
 QPalette darkPalette() {
     QPalette dark(QColor(0x30, 0x30, 0x30), QColor(0x20, 0x20, 0x20));
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -53,26 +49,11 @@ QPalette darkPalette() {
 
 } // namespace
 
-class AccessTest : public QObject {
+class AccessTest : public FormTest {
     Q_OBJECT
 
-    std::unique_ptr<QuizForm> form;
     std::unique_ptr<QSignalSpy> spoken;
 
-    template <typename T = QWidget> T* get(const char* name) const {
-        return control<T>(*form, name);
-    }
-    const BankRow& shownRow() const { return rowOnScreen(*form); }
-    QRadioButton* answer(bool scoring) const {
-        const bool upperScores = shownRow().key == "0";
-        return get<QRadioButton>(upperScores == scoring ? "Option1(0)" : "Option1(1)");
-    }
-    QString scoreBox() const { return get<QLineEdit>("Text2(1)")->text(); }
-    QTimer* timer() const { return form->findChild<QTimer*>(QStringLiteral("Timer1")); }
-    void tick(int times) {
-        for (int i = 0; i < times; ++i)
-            form->Timer1_Timer();
-    }
     QStringList saidSince(qsizetype from) const {
         QStringList out;
         for (qsizetype i = from; i < spoken->size(); ++i)
@@ -85,18 +66,13 @@ class AccessTest : public QObject {
         return qText(row.question).replace(QStringLiteral("e:"), QStringLiteral("е:")) + u' ' +
                qText(row.answer0) + QStringLiteral(", или ") + qText(row.answer1) + u'.';
     }
-    void activate() {
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
 
 private slots:
     // Each test starts once the window has been active and has said how to play.
     void init() {
-        form = std::make_unique<QuizForm>([] { return std::uint64_t{7}; });
+        createForm(7);
         spoken = std::make_unique<QSignalSpy>(form->findChild<Announcer*>(), &Announcer::said);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        showForm();
         activate();
         QTRY_COMPARE(spoken->size(), 1);
         spoken->clear();
@@ -391,8 +367,7 @@ private slots:
         QTest::keyClick(upper, Qt::Key_Space);
         QCOMPARE(QApplication::focusWidget(), upper);
         // The highlight still follows the question on screen.
-        auto* hint = form->findChild<HintView*>(QStringLiteral("List1(5)"));
-        QCOMPARE(hint->item(hint->highlightedRow())->text(), qText(shownRow().key));
+        QCOMPARE(hint()->item(hint()->highlightedRow())->text(), qText(shownRow().key));
     }
 
     void theRulesAreAReadOnlyTextBoxToSelectCopyAndReadByLine() {

@@ -108,28 +108,23 @@ enum class Query { At, Before, After };
 
 } // namespace
 
-class AssistiveRequestsTest : public QObject {
+class AssistiveRequestsTest : public FormTest {
     Q_OBJECT
 
-    std::unique_ptr<QuizForm> form;
     Watchdog watchdog{2000ms};
 
-    template <typename T = QWidget> T* get(const char* name) const {
-        return control<T>(*form, name);
-    }
     QAccessibleTextInterface* textOf(const char* name) const {
         return QAccessible::queryAccessibleInterface(get(name))->textInterface();
     }
     // Answers and ticks as the game would get them, until the box shows its text.
     void bringToState(const QString& state) {
         if (state == u"after an answer" || state == u"counting down")
-            form->Option1_Click(static_cast<std::int16_t>(rowOnScreen(*form).key == "1"));
+            form->Option1_Click(static_cast<std::int16_t>(shownRow().key == "1"));
         if (state == u"counting down")
-            form->Timer1_Timer();
+            tick();
         if (state == u"over") {
             form->Option1_Click(0);
-            for (int i = 0; i < 60; ++i)
-                form->Timer1_Timer();
+            tick(60);
         }
     }
     // The text of the box that the row names, in the state it names.
@@ -154,9 +149,8 @@ class AssistiveRequestsTest : public QObject {
 
 private slots:
     void init() {
-        form = std::make_unique<QuizForm>([] { return std::uint64_t{11}; });
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        createForm(11);
+        showForm();
     }
     void cleanup() { form.reset(); }
 
@@ -344,17 +338,14 @@ private slots:
     // it, changes nothing that the screen reader is told.
     void whatIsSpokenComesFromTheGameNotFromTheBoxes() {
         QSignalSpy spoken(form->findChild<Announcer*>(), &Announcer::said);
-        const bool upperScores = rowOnScreen(*form).key == "0";
-        form->Option1_Click(upperScores ? 0 : 1);
+        form->Option1_Click(shownRow().key == "0" ? 0 : 1);
         get<QLineEdit>("Text2(1)")->setText(QStringLiteral("999"));
         get<QLineEdit>("Text2(0)")->setText(QStringLiteral("-1"));
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        activate();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
         QVERIFY(spoken.last().at(0).toString().startsWith(
             QStringLiteral("Остават 60 секунди. Резултат: 1.")));
-        for (int i = 0; i < 60; ++i)
-            form->Timer1_Timer();
+        tick(60);
         QVERIFY(spoken.last().at(0).toString().endsWith(QStringLiteral("Краен резултат: 1.")));
         // A new game stands at 0, whatever the score box still shows of the last one.
         form->Command1_Click(2);

@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// What a player sees of the window and does in it: where the controls stand, what each event
+// changes on them, the keyboard, the tab order and the countdown's period.
+
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
@@ -40,59 +43,50 @@ QString shownText(QWidget* widget) {
     return {};
 }
 
-void click(QWidget* widget) {
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-}
-
 QString accessibleName(QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
 }
 
 } // namespace
 
-class QuizFormTest : public QObject {
+class QuizFormTest : public FormTest {
     Q_OBJECT
 
-private:
-    std::unique_ptr<QuizForm> form;
-
-    template <typename T = QWidget> T* get(const char* name) const {
-        return control<T>(*form, name);
-    }
-    // The hint list, or null while it has never been shown.
-    HintView* hint() const { return form->findChild<HintView*>(QStringLiteral("List1(5)")); }
     HintView* revealHint() {
         click(get("Label1(3)"));
         return hint();
     }
     int highlighted() const { return hint()->highlightedRow(); }
-    QString frameTitle() const { return get<QuestionFrame>("Frame1")->caption(); }
-    QString scoreBox() const { return get<QLineEdit>("Text2(1)")->text(); }
-    QString remainingBox() const { return get<QLineEdit>("Text2(0)")->text(); }
-    const BankRow& shownRow() const { return rowOnScreen(*form); }
-    QTimer* timer() const { return form->findChild<QTimer*>(QStringLiteral("Timer1")); }
-    // The answer that the bank's key names for the question on screen, and the other one.
-    QRadioButton* scoringButton() const {
-        return get<QRadioButton>(shownRow().key == "0" ? "Option1(0)" : "Option1(1)");
-    }
-    QRadioButton* losingButton() const {
-        return get<QRadioButton>(shownRow().key == "0" ? "Option1(1)" : "Option1(0)");
-    }
     // The answer a player reads off the revealed hint list: "0" the upper button, "1" the lower.
     QRadioButton* buttonTheHintNames() const {
         return get<QRadioButton>(hint()->item(highlighted())->text() == u'0' ? "Option1(0)"
                                                                              : "Option1(1)");
     }
-    void tick(int times) {
-        for (int i = 0; i < times; ++i)
-            form->Timer1_Timer();
-    }
 
+    // One step of a wiring row: "hint", "score", "lose", "upper", "lower", "new", "label0" to
+    // "label2", "entry0" (the hint list's first entry), "tick" or "tickN" (N ticks).
+    void step(const QString& name) {
+        if (name == u"hint")
+            click(get("Label1(3)"));
+        else if (name == u"score" || name == u"lose")
+            click(answer(name == u"score"));
+        else if (name == u"upper" || name == u"lower")
+            click(get(name == u"upper" ? "Option1(0)" : "Option1(1)"));
+        else if (name == u"new")
+            click(get("Command1(2)"));
+        else if (name.startsWith(u"label"))
+            click(get(qPrintable(QStringLiteral("Label1(%1)").arg(name.back()))));
+        else if (name == u"entry0")
+            click(hint()->viewport(), hint()->visualItemRect(hint()->item(0)).center());
+        else if (name.startsWith(u"tick"))
+            tick(name.size() > 4 ? QStringView(name).mid(4).toInt() : 1);
+        else
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + name));
+    }
 private slots:
     void init() {
-        form = std::make_unique<QuizForm>([] { return std::uint64_t{20261218}; });
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        createForm(20261218);
+        showForm();
     }
     void cleanup() { form.reset(); }
 
@@ -167,7 +161,7 @@ private slots:
 
     void startsWaitingWithTheFirstQuestionAndEmptyBoxes() {
         QVERIFY(!hint() || !hint()->isVisible());
-        QCOMPARE(remainingBox(), QString());
+        QCOMPARE(secondsBox(), QString());
         QCOMPARE(scoreBox(), QString());
         QVERIFY(get<QLineEdit>("Text2(0)")->isReadOnly());
         QVERIFY(!timer()->isActive());
@@ -193,20 +187,6 @@ private slots:
         QVERIFY(hint()->isVisible());
     }
 
-    void losingClickWipesTheScoreAndAsksTheFirstQuestionAgain() {
-        revealHint();
-        const QString first = frameTitle();
-        click(scoringButton());
-        click(scoringButton());
-        QCOMPARE(scoreBox(), QStringLiteral("2"));
-        QVERIFY(frameTitle() != first || highlighted() == 2);
-        click(losingButton());
-        QCOMPARE(scoreBox(), QStringLiteral("0"));
-        QCOMPARE(frameTitle(), first);
-        QCOMPARE(highlighted(), 0);
-        QVERIFY(timer()->isActive());
-    }
-
     void rulesBoxScrollsAndRefusesTyping() {
         auto* rules = get<QPlainTextEdit>("Text1(0)");
         const QString before = shownText(rules);
@@ -221,105 +201,103 @@ private slots:
         QVERIFY(rules->verticalScrollBar()->value() > 0);
     }
 
-    void answerButtonsAreLeftUnselectedAfterEachClick() {
-        click(scoringButton());
-        click(get("Option1(0)"));
-        QVERIFY(!get<QRadioButton>("Option1(0)")->isChecked());
-        QVERIFY(!get<QRadioButton>("Option1(1)")->isChecked());
+    // What each event does to the controls, once the game has decided: the engine's tests hold
+    // the rules, these rows that the window's controls carry them out. A row plays its steps on
+    // a new window, then checks what it names: the box texts, the timer, the frame, the hint
+    // list, which question is shown ("first": as the window opened; "mark": as at the step
+    // "mark", which also notes the score) and whether an answer stays selected.
+    void eachEventReachesTheControlsItChanges_data() {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("two scoring picks") << "hint score score"
+                                           << "score=2 question=other";
+        QTest::newRow("a losing pick wipes the score and restarts the questions")
+            << "hint score score lose"
+            << "score=0 question=first highlight=0 timer=on";
+        QTest::newRow("no answer stays selected") << "score upper"
+                                                  << "checked=none";
+        QTest::newRow("the first pick starts the countdown") << "lose"
+                                                             << "timer=on";
+        QTest::newRow("a tick") << "lose tick"
+                                << "seconds=59";
+        QTest::newRow("59 ticks") << "lose tick59"
+                                  << "seconds=1 timer=on";
+        QTest::newRow("the 60th tick ends the game") << "lose tick60"
+                                                     << "seconds=0 timer=off frame=off";
+        QTest::newRow("clicks on a disabled frame") << "score tick60 mark upper lower"
+                                                    << "score=1 question=mark timer=off";
+        QTest::newRow("the hint spot once over") << "score tick60 upper lower hint"
+                                                 << "hint=shown";
+        QTest::newRow("five ticks") << "hint score tick5"
+                                    << "seconds=55";
+        QTest::newRow("new game while counting down")
+            << "hint score tick5 new"
+            << "timer=off seconds= score=1 frame=on hint=shown entries=20 highlight=0";
+        QTest::newRow("new game, then a pick") << "hint score tick5 new score"
+                                               << "score=1";
+        QTest::newRow("new game, a pick, a tick") << "hint score tick5 new score tick"
+                                                  << "seconds=59";
+        QTest::newRow("new game after the end") << "score tick60 new"
+                                                << "frame=on";
+        QTest::newRow("new game after the end, then a pick") << "score tick60 new score"
+                                                             << "score=1";
+        for (const char* label : {"label0", "label1", "label2"})
+            QTest::addRow("%s does nothing", label)
+                << QStringLiteral("upper mark %1").arg(QLatin1String(label))
+                << "hint=none question=mark score=mark";
+        QTest::newRow("a hint entry only moves the highlight")
+            << "hint score score mark entry0"
+            << "highlight=0 question=mark score=2";
+        QTest::newRow("after a hint entry, a pick") << "hint score score entry0 score"
+                                                    << "score=3 highlight=3";
     }
-
-    void aWholeGameEndsAtTheSixtiethTick() {
-        click(losingButton());
-        QVERIFY(timer()->isActive());
-        tick(1);
-        QCOMPARE(remainingBox(), QStringLiteral("59"));
-        tick(58);
-        QCOMPARE(remainingBox(), QStringLiteral("1"));
-        QVERIFY(timer()->isActive());
-        tick(1);
-        QCOMPARE(remainingBox(), QStringLiteral("0"));
-        QVERIFY(!timer()->isActive());
-        QVERIFY(!get("Frame1")->isEnabled());
-    }
-
-    void clicksOnADisabledFrameChangeNothing() {
-        click(scoringButton());
-        tick(60);
-        const QString title = frameTitle();
-        click(get("Option1(0)"));
-        click(get("Option1(1)"));
-        QCOMPARE(scoreBox(), QStringLiteral("1"));
-        QCOMPARE(frameTitle(), title);
-        QVERIFY(!timer()->isActive());
-        QVERIFY(revealHint()->isVisible()); // the hint spot still works when the game is over
-    }
-
-    void newGameInTheMiddleOfACountdownStopsItAtOnce() {
-        revealHint();
-        click(scoringButton());
-        tick(5);
-        QCOMPARE(remainingBox(), QStringLiteral("55"));
-        click(get("Command1(2)"));
-        QVERIFY(!timer()->isActive());
-        QCOMPARE(remainingBox(), QString());
-        QCOMPARE(scoreBox(), QStringLiteral("1"));
-        QVERIFY(get("Frame1")->isEnabled());
-        QVERIFY(hint()->isVisible());
-        QCOMPARE(hint()->count(), 20);
-        QCOMPARE(highlighted(), 0);
-        click(scoringButton());
-        QCOMPARE(scoreBox(), QStringLiteral("1"));
-        tick(1);
-        QCOMPARE(remainingBox(), QStringLiteral("59"));
-    }
-
-    void newGameAfterTheEndAcceptsAnswersAgain() {
-        click(scoringButton());
-        tick(60);
-        click(get("Command1(2)"));
-        QVERIFY(get("Frame1")->isEnabled());
-        click(scoringButton());
-        QCOMPARE(scoreBox(), QStringLiteral("1"));
-    }
-
-    void clicksOnTheTitleAndCaptionLabelsDoNothing_data() {
-        QTest::addColumn<QString>("label");
-        QTest::newRow("title") << "Label1(0)";
-        QTest::newRow("interval") << "Label1(1)";
-        QTest::newRow("score") << "Label1(2)";
-    }
-    void clicksOnTheTitleAndCaptionLabelsDoNothing() {
-        QFETCH(QString, label);
-        click(get("Option1(0)"));
-        const QString title = frameTitle();
-        const QString score = scoreBox();
-        click(form->findChild<QWidget*>(label));
-        QVERIFY(!hint() || !hint()->isVisible());
-        QCOMPARE(frameTitle(), title);
-        QCOMPARE(scoreBox(), score);
-    }
-
-    void clickingAHintEntryOnlyMovesItsHighlight() {
-        revealHint();
-        click(scoringButton());
-        click(scoringButton());
-        QRadioButton* scoring = scoringButton();
-        const QString title = frameTitle();
-        QListWidget* list = hint();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(0)).center());
-        QCOMPARE(highlighted(), 0);
-        QCOMPARE(frameTitle(), title);
-        QCOMPARE(scoreBox(), QStringLiteral("2"));
-        click(scoring);
-        QCOMPARE(scoreBox(), QStringLiteral("3"));
-        QCOMPARE(highlighted(), 3);
+    void eachEventReachesTheControlsItChanges() {
+        QFETCH(QString, steps);
+        QFETCH(QString, expected);
+        const QString first = frameTitle();
+        QString markedTitle, markedScore;
+        for (const QString& name : steps.split(u' ', Qt::SkipEmptyParts)) {
+            if (name == u"mark") {
+                markedTitle = frameTitle();
+                markedScore = scoreBox();
+            } else {
+                step(name);
+            }
+        }
+        const auto on = [](const QString& value) { return value == u"on"; };
+        for (const QString& item : expected.split(u' ', Qt::SkipEmptyParts)) {
+            const QString key = item.section(u'=', 0, 0);
+            const QString value = item.section(u'=', 1);
+            if (key == u"score")
+                QCOMPARE(scoreBox(), value == u"mark" ? markedScore : value);
+            else if (key == u"seconds")
+                QCOMPARE(secondsBox(), value);
+            else if (key == u"timer")
+                QCOMPARE(timer()->isActive(), on(value));
+            else if (key == u"frame")
+                QCOMPARE(get("Frame1")->isEnabled(), on(value));
+            else if (key == u"hint")
+                QCOMPARE(hint() && hint()->isVisible(), value == u"shown");
+            else if (key == u"entries")
+                QCOMPARE(hint()->count(), value.toInt());
+            else if (key == u"highlight")
+                QCOMPARE(highlighted(), value.toInt());
+            else if (key == u"question" && value == u"other")
+                QVERIFY(frameTitle() != first);
+            else if (key == u"question")
+                QCOMPARE(frameTitle(), value == u"first" ? first : markedTitle);
+            else if (key == u"checked")
+                QVERIFY(!get<QRadioButton>("Option1(0)")->isChecked() &&
+                        !get<QRadioButton>("Option1(1)")->isChecked());
+            else
+                QFAIL(qPrintable(QStringLiteral("unknown expectation ") + item));
+        }
     }
 
     void theKeyboardAlonePlaysTheGame() {
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        QRadioButton* scoring = scoringButton();
+        QRadioButton* scoring = answer(true);
         scoring->setFocus();
         QTest::keyClick(scoring, Qt::Key_Space);
         QCOMPARE(scoreBox(), QStringLiteral("1"));
@@ -370,14 +348,14 @@ private slots:
     void timerTicksOnceASecondAndAnotherAnswerKeepsItsPeriod() {
         QCOMPARE(timer()->interval(), 1000);
         QCOMPARE(timer()->timerType(), Qt::PreciseTimer);
-        click(losingButton());
+        click(answer(false));
         QElapsedTimer clock;
         clock.start();
         QTest::qWait(400);
-        click(losingButton()); // Streak is 0 again, so this enables the running timer again
+        click(answer(false)); // Streak is 0 again, so this enables the running timer again
         QVERIFY2(timer()->remainingTime() <= 650,
                  qPrintable(QString::number(timer()->remainingTime())));
-        QTRY_COMPARE_WITH_TIMEOUT(remainingBox(), QStringLiteral("59"), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(secondsBox(), QStringLiteral("59"), 2000);
         QVERIFY(clock.elapsed() >= 950);
     }
 };

@@ -4,7 +4,6 @@
 // Drives the real window and a small reference model of the game side by side with seeded
 // random event sequences, and compares everything a player can see after every event.
 
-#include "hint_view.h"
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,12 +20,14 @@
 #include <vector>
 
 #include "answer_button.h"
+#include "hint_view.h"
 #include "qt_text.h"
 #include "question_bank.h"
 #include "question_frame.h"
 #include "quiz_form.h"
 #include "uniform_random.h"
 #include "window_test_main.h"
+#include "window_test_support.h"
 
 namespace {
 
@@ -86,13 +87,6 @@ struct Model {
     }
 };
 
-void click(QWidget* widget, QPoint at) {
-    QTest::mouseClick(widget, Qt::LeftButton, {}, at);
-}
-void click(QWidget* widget) {
-    click(widget, widget->rect().center());
-}
-
 } // namespace
 
 class RandomPlayTest : public QObject {
@@ -110,24 +104,23 @@ class RandomPlayTest : public QObject {
         QTimer* timer;
     };
 
-    template <typename T> static T* child(QuizForm* form, const char* name) {
-        return form->findChild<T*>(QString::fromLatin1(name));
-    }
-
     static Window find(QuizForm* form) {
         return {form,
-                child<QuestionFrame>(form, "Frame1"),
-                {child<AnswerButton>(form, "Option1(0)"), child<AnswerButton>(form, "Option1(1)")},
-                child<QLineEdit>(form, "Text2(0)"),
-                child<QLineEdit>(form, "Text2(1)"),
-                child<QPushButton>(form, "Command1(2)"),
-                child<QLabel>(form, "Label1(3)"),
-                {child<QLabel>(form, "Label1(0)"), child<QLabel>(form, "Label1(1)"),
-                 child<QLabel>(form, "Label1(2)")},
-                child<QTimer>(form, "Timer1")};
+                control<QuestionFrame>(*form, "Frame1"),
+                {control<AnswerButton>(*form, "Option1(0)"),
+                 control<AnswerButton>(*form, "Option1(1)")},
+                control<QLineEdit>(*form, "Text2(0)"),
+                control<QLineEdit>(*form, "Text2(1)"),
+                control<QPushButton>(*form, "Command1(2)"),
+                control<QLabel>(*form, "Label1(3)"),
+                {control<QLabel>(*form, "Label1(0)"), control<QLabel>(*form, "Label1(1)"),
+                 control<QLabel>(*form, "Label1(2)")},
+                control<QTimer>(*form, "Timer1")};
     }
 
-    static HintView* hintList(const Window& w) { return child<HintView>(w.form, "List1(5)"); }
+    static HintView* hintList(const Window& w) {
+        return w.form->findChild<HintView*>(QStringLiteral("List1(5)"));
+    }
 
     // Empty when the window shows what the model says; otherwise what differs.
     static QString differences(const Window& w, const Model& m) {
