@@ -148,11 +148,7 @@ class AssistiveRequestsTest : public FormTest {
     }
 
 private slots:
-    void init() {
-        createForm(11);
-        showForm();
-    }
-    void cleanup() { form.reset(); }
+    void init() { showNewForm(11); }
 
     void boxes_data() {
         QTest::addColumn<QString>("box");

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,19 +28,13 @@
 
 namespace {
 
-QString shownText(QWidget* widget) {
-    if (auto* label = qobject_cast<QLabel*>(widget))
-        return label->text();
-    if (auto* answer = qobject_cast<AnswerButton*>(widget))
-        return answer->caption();
-    if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        return button->text();
-    if (auto* box = qobject_cast<QLineEdit*>(widget))
-        return box->text();
-    if (auto* rules = qobject_cast<QPlainTextEdit*>(widget))
-        return rules->toPlainText();
-    if (auto* frame = qobject_cast<QuestionFrame*>(widget))
-        return frame->caption();
+// The text a control shows: its own caption where it draws one, else the toolkit's text.
+QString shownText(const QWidget* widget) {
+    for (const char* property : {"caption", "plainText", "text"}) {
+        const QVariant text = widget->property(property);
+        if (text.isValid())
+            return text.toString();
+    }
     return {};
 }
 
@@ -84,11 +79,7 @@ class QuizFormTest : public FormTest {
             QFAIL(qPrintable(QStringLiteral("unknown step ") + name));
     }
 private slots:
-    void init() {
-        createForm(20261218);
-        showForm();
-    }
-    void cleanup() { form.reset(); }
+    void init() { showNewForm(20261218); }
 
     void controlsSitWhereTheLayoutPutsThem_data() {
         QTest::addColumn<QString>("name");
@@ -202,54 +193,21 @@ private slots:
     }
 
     // What each event does to the controls, once the game has decided: the engine's tests hold
-    // the rules, these rows that the window's controls carry them out. A row plays its steps on
-    // a new window, then checks what it names: the box texts, the timer, the frame, the hint
-    // list, which question is shown ("first": as the window opened; "mark": as at the step
-    // "mark", which also notes the score) and whether an answer stays selected.
+    // the rules, the rows of event_wiring.tsv that the window's controls carry them out. A row
+    // plays its steps on a new window, then checks what it names.
     void eachEventReachesTheControlsItChanges_data() {
         QTest::addColumn<QString>("steps");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("two scoring picks") << "hint score score"
-                                           << "score=2 question=other";
-        QTest::newRow("a losing pick wipes the score and restarts the questions")
-            << "hint score score lose"
-            << "score=0 question=first highlight=0 timer=on";
-        QTest::newRow("no answer stays selected") << "score upper"
-                                                  << "checked=none";
-        QTest::newRow("the first pick starts the countdown") << "lose"
-                                                             << "timer=on";
-        QTest::newRow("a tick") << "lose tick"
-                                << "seconds=59";
-        QTest::newRow("59 ticks") << "lose tick59"
-                                  << "seconds=1 timer=on";
-        QTest::newRow("the 60th tick ends the game") << "lose tick60"
-                                                     << "seconds=0 timer=off frame=off";
-        QTest::newRow("clicks on a disabled frame") << "score tick60 mark upper lower"
-                                                    << "score=1 question=mark timer=off";
-        QTest::newRow("the hint spot once over") << "score tick60 upper lower hint"
-                                                 << "hint=shown";
-        QTest::newRow("five ticks") << "hint score tick5"
-                                    << "seconds=55";
-        QTest::newRow("new game while counting down")
-            << "hint score tick5 new"
-            << "timer=off seconds= score=1 frame=on hint=shown entries=20 highlight=0";
-        QTest::newRow("new game, then a pick") << "hint score tick5 new score"
-                                               << "score=1";
-        QTest::newRow("new game, a pick, a tick") << "hint score tick5 new score tick"
-                                                  << "seconds=59";
-        QTest::newRow("new game after the end") << "score tick60 new"
-                                                << "frame=on";
-        QTest::newRow("new game after the end, then a pick") << "score tick60 new score"
-                                                             << "score=1";
-        for (const char* label : {"label0", "label1", "label2"})
-            QTest::addRow("%s does nothing", label)
-                << QStringLiteral("upper mark %1").arg(QLatin1String(label))
-                << "hint=none question=mark score=mark";
-        QTest::newRow("a hint entry only moves the highlight")
-            << "hint score score mark entry0"
-            << "highlight=0 question=mark score=2";
-        QTest::newRow("after a hint entry, a pick") << "hint score score entry0 score"
-                                                    << "score=3 highlight=3";
+        QFile table(QStringLiteral(":/event_wiring.tsv"));
+        QVERIFY(table.open(QIODevice::ReadOnly | QIODevice::Text));
+        while (!table.atEnd()) {
+            const QString line = QString::fromUtf8(table.readLine()).chopped(1);
+            if (line.isEmpty() || line.startsWith(u'#'))
+                continue;
+            const QStringList fields = line.split(u'\t');
+            QCOMPARE(fields.size(), 3);
+            QTest::newRow(qPrintable(fields[0])) << fields[1] << fields[2];
+        }
     }
     void eachEventReachesTheControlsItChanges() {
         QFETCH(QString, steps);

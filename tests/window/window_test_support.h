@@ -49,17 +49,23 @@ inline void click(QWidget* widget) {
     click(widget, widget->rect().center());
 }
 
-// A test of one window at a time: form is made by the test's init() and dropped by cleanup().
+// A test of one window at a time: the test's init() makes form, which stays until the next
+// test's init() replaces it.
 class FormTest : public QObject {
 protected:
     // Makes the window with that seed for its question order.
     void createForm(std::uint64_t seed) {
+        form.reset(); // one window at a time, even while the next one is made
         form = std::make_unique<QuizForm>([seed] { return seed; });
     }
     // Shows it and waits until the window system has shown it.
     void showForm() {
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void showNewForm(std::uint64_t seed) {
+        createForm(seed);
+        showForm();
     }
     void activate() {
         form->activateWindow();
