@@ -3,8 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the icon's SVG source into the PNGs installed for the desktop and the pixels compiled
 # into the window. Run after changing window/icons/tarvelin.svg; the results are committed.
-# Needs librsvg2-bin, imagemagick and clang-format.
+# What it needs, setup.sh assets installs. A window test checks that the compiled-in pixels are
+# those of the PNGs.
 set -euo pipefail
+bash "$(dirname "$0")/setup.sh" assets
 icons=$(cd "$(dirname "$0")/../window/icons" && pwd)
 for size in 16 22 24 32 48 64 128 256; do
   rsvg-convert -w "$size" -h "$size" "$icons/tarvelin.svg" -o "$icons/tarvelin-$size.png"

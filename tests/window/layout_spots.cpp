@@ -4,10 +4,12 @@
 // Prints, from the layout table, one spot of each coloured control and of the window itself,
 // for a check of a real screenshot: "x y r,g,b what", in pixels from the window's top left
 // corner. The spot lies 4 pixels inside the control's top left corner, clear of its text.
-// With --size it prints the window's size instead: "WIDTHxHEIGHT".
+// With --size it prints the window's size instead: "WIDTHxHEIGHT"; with --centre NAME INDEX,
+// the centre of that control: "x y".
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "layout_table.h"
@@ -26,6 +28,18 @@ int main(int argc, char* argv[]) {
         std::printf("%dx%d\n", layout::toPixels(layout::kClientWidth),
                     layout::toPixels(layout::kClientHeight));
         return 0;
+    }
+    if (argc > 3 && std::strcmp(argv[1], "--centre") == 0) {
+        const int index = std::atoi(argv[3]);
+        for (const layout::Control& control : layout::kControls) {
+            if (control.name == argv[2] && control.index == index) {
+                const layout::PixelRect r = layout::onWindow(control);
+                std::printf("%d %d\n", r.x + r.width / 2, r.y + r.height / 2);
+                return 0;
+            }
+        }
+        std::fprintf(stderr, "layout_spots: no control %s(%d)\n", argv[2], index);
+        return 1;
     }
     print(5, 5, layout::kWindowColour, "window");
     for (const layout::Control& control : layout::kControls) {

@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "hint_view.h"
+#include "icons/window_icon_pixels.h"
 #include "qt_text.h"
 #include "question_bank.h"
 #include "quiz_form.h"
@@ -148,6 +149,26 @@ private slots:
         const QString family = QFontInfo(form->font()).family();
         QVERIFY2(family == u"Times New Roman" || family == u"Liberation Serif", qPrintable(family));
         QVERIFY(form->windowIcon().availableSizes().contains(QSize(32, 32)));
+    }
+
+    // The pixels compiled into the window are those of the PNG icons installed beside it, which
+    // scripts/make-icons.sh renders from the SVG source: none of them went stale.
+    void theWindowIconIsTheInstalledIconPixelForPixel_data() {
+        QTest::addColumn<int>("size");
+        for (const int size : {16, 32, 48})
+            QTest::addRow("%d px", size) << size;
+    }
+    void theWindowIconIsTheInstalledIconPixelForPixel() {
+        QFETCH(int, size);
+        QImage png(QStringLiteral(":/icons/tarvelin-%1.png").arg(size));
+        QVERIFY(!png.isNull());
+        const std::uint32_t* pixels = size == 16   ? kWindowIcon16
+                                      : size == 32 ? kWindowIcon32
+                                                   : kWindowIcon48;
+        const QImage compiled(reinterpret_cast<const uchar*>(pixels), size, size,
+                              QImage::Format_ARGB32);
+        QCOMPARE(compiled, png.convertToFormat(QImage::Format_ARGB32));
+        QVERIFY(form->windowIcon().availableSizes().contains(QSize(size, size)));
     }
 
     void startsWaitingWithTheFirstQuestionAndEmptyBoxes() {
