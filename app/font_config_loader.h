@@ -8,9 +8,13 @@
 // Loads the system's font configuration on a thread of its own. Reading and parsing it takes
 // several milliseconds that the toolkit would otherwise spend, on the main thread, at the first
 // text it lays out; started before the toolkit connects to the display, it is done by then.
-// The configuration is the font library's shared one, so the toolkit finds it ready. wait()
-// returns once it is loaded; call it before the first text is laid out, or the toolkit would
-// load a copy of its own meanwhile (safe, but the work would be done twice).
+// The configuration is the font library's shared one, so the toolkit finds it ready.
+//
+// Contract: while the thread runs, nothing else may call into the font library, because two
+// first initialisations at once can corrupt its shared state. The toolkit's application
+// constructor makes no such call (a test runs the game under gdb on Debian 12 and 13 and checks
+// that the toolkit's first call comes after the join); wait() joins the thread and must be
+// called before anything lays out text or asks for a font.
 class FontConfigLoader {
 public:
     FontConfigLoader();
