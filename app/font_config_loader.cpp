@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The font-configuration thread: started at construction, joined by wait().
+
 #include "font_config_loader.h"
 
 #include <fontconfig/fontconfig.h>

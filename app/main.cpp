@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The game's entry point: sets up the process and the toolkit, wires the window to the clock and
+// runs it.
+
 #include <QApplication>
 
 #include <chrono>

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Keeps the toolkit from launching a session bus of its own where none runs.
+
 #include "session_bus.h"
 
 #include <cstdlib>

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Holds the toolkit's messages while it starts, to print them under one clear line if it fails.
+
 #include "startup_messages.h"
 
 #include <QStringList>

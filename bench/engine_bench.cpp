@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Times the engine's own operations on in-memory lists: a new game, an answer, a tick.
+
 #include <benchmark/benchmark.h>
 
 #include "in_memory_lists.h"

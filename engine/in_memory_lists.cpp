@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The six lists in memory and the list operations done on them.
+
 #include "in_memory_lists.h"
 
 #include "question_bank.h"

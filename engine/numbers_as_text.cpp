@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Numbers as the lists and boxes hold them: written in decimal, read only from digits.
+
 #include "numbers_as_text.h"
 
 #include <charconv>

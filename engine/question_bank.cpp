@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The bank's four lists, built from the question rows.
+
 #include "question_bank.h"
 
 #include <string>

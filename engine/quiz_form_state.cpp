@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The game's rules: a new game, the shuffle, answering, the countdown and its end.
+
 #include "quiz_form_state.h"
 
 #include <cmath>

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// One text list: its entries and its selected entry.
+
 #include "text_list.h"
 
 #include <utility>

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The question order's random numbers: a seeded generator, uniform in [0, 1).
+
 #include "uniform_random.h"
 
 #include <cmath>

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// An answer button that draws its own caption.
+
 #include "answer_button.h"
 
 #include <QKeyEvent>

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The application-wide set-up: style, font, the toolkit's Bulgarian words, accessibility.
+
 #include "application_setup.h"
 
 #include <QAccessible>

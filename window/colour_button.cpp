@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The red new-game button, drawn in its palette colour, with its focus frame inside its edge.
+
 #include "colour_button.h"
 
 #include <QPainter>

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The window and its controls, built from the layout table.
+
 #include "control_builder.h"
 
 #include <QIcon>

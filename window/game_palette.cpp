@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The game's fixed palette, the same under any desktop theme.
+
 #include "game_palette.h"
 
 #include "layout_table.h"

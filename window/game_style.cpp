@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The game's style: Fusion, with a focus mark that stands out on every background.
+
 #include "game_style.h"
 
 #include <QPainter>

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The shown hint list: its entries and its highlight.
+
 #include "hint_view.h"
 
 #include "qt_text.h"

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The question frame, which draws its own caption.
+
 #include "question_frame.h"
 
 #include <QPainter>

@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The window's handlers, the routing of its controls' events and the operations the engine acts
+// through.
+
 #include "quiz_form.h"
 
 #include <QLabel>

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Answering: what a scoring and a losing pick do, the ignored indices and the streak limit.
+
 #include <gtest/gtest.h>
 
 #include <limits>

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The countdown: each tick, the end of a game at the sixtieth, and the game's phase.
+
 #include <gtest/gtest.h>
 
 #include <limits>

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Loading and new games: what they reset, what they keep, and the indices that start them.
+
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Numbers as text: what is read as a number, how it rounds, and how numbers are written.
+
 #include <gtest/gtest.h>
 
 #include <limits>

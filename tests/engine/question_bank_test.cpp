@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The question bank: its rows, keys and texts as the game needs them.
+
 #include <gtest/gtest.h>
 
 #include "question_bank.h"

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Recording controls: what the engine did to the window, kept for the tests to read.
+
 #include "recording_controls.h"
 
 void RecordingControls::listSetVisible(ListId id, bool visible) {

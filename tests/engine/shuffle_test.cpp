@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The question order: the draws it takes, how they round, and the hint list it leaves.
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The random generator: its range and its repeatability from a seed.
+
 #include <gtest/gtest.h>
 
 #include "uniform_random.h"

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The main of every window test program: an application set up as the game sets it up.
+
 #include <QApplication>
 #include <QtTest>
 

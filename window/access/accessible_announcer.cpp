@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The announcer's accessible interface: a notification whose name is the message.
+
 #include "accessible_announcer.h"
 
 #include "announcer.h"

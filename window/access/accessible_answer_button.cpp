@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// What assistive technology sees of an answer button: its caption, its role and its press.
+
 #include "accessible_answer_button.h"
 
 #include <QAbstractButton>

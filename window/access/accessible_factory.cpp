@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Picks the game's own accessible interfaces for its controls, by class name.
+
 #include "accessible_factory.h"
 
 #include <QString>

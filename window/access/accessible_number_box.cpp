@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The number boxes' text interface: the box's one line.
+
 #include "accessible_number_box.h"
 
 #include <QFontMetrics>

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// What assistive technology sees of the question frame: its caption as its name.
+
 #include "accessible_question_frame.h"
 
 #include <QVariant>

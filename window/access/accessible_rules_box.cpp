@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The rules box's text interface: lines as drawn, paragraphs as written.
+
 #include "accessible_rules_box.h"
 
 #include <QPlainTextEdit>

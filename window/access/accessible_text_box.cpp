@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The read-only text interface shared by the boxes: every query answered from one walk of the text.
+
 #include "accessible_text_box.h"
 
 #include <algorithm>

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The announcer: a hidden widget through which messages reach the screen reader.
+
 #include "announcer.h"
 
 #include <QAccessible>

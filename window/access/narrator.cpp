@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// What the screen reader is told of each event, and when it keeps quiet.
+
 #include "narrator.h"
 
 #include <utility>

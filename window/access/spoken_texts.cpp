@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The words of every message the screen reader is told.
+
 #include "spoken_texts.h"
 
 #include <algorithm>

@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Splitting a text into characters, words, sentences, lines and paragraphs, for the text
+// interfaces.
+
 #include "text_pieces.h"
 
 namespace text_pieces {
