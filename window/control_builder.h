@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Building the window and its controls from the layout table, and the controls it hands back.
+
 #pragma once
 
 #include <array>

@@ -35,7 +35,7 @@ QuizForm::QuizForm(Clock clock, QWidget* parent)
 
 QuizForm::~QuizForm() = default;
 
-// Every event of a control reaches its handler with the control's index, as the layout gives it.
+// Every event of a control reaches its handler with the control's index.
 void QuizForm::connectControls() {
     for (QLabel* label : controls_.labels)
         label->installEventFilter(this);
