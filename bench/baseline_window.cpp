@@ -15,7 +15,7 @@
 
 #include <cstring>
 
-#include "baseline_layout.h"
+#include "bench_layout.h"
 #include "layout_table.h"
 #include "qt_text.h"
 

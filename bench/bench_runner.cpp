@@ -28,7 +28,7 @@
 #include <thread>
 #include <vector>
 
-#include "baseline_layout.h"
+#include "bench_layout.h"
 #include "layout_table.h"
 
 extern char** environ;
@@ -49,10 +49,6 @@ constexpr Rect kColourSpot{5, 5, 1, 1}; // left of the title, where only the win
 constexpr Rect kUpperAnswer = layout::onWindow(layout::find("Option1", 0));
 constexpr Rect kLowerAnswer = layout::onWindow(layout::find("Option1", 1));
 constexpr Rect kHintList = layout::onWindow(layout::find(layout::Kind::ListBox));
-// The frame's caption: a line of text along its top, beside the hint list.
-constexpr Rect kQuestionCaption{kUpperAnswer.x, layout::onWindow(layout::find("Frame1")).y,
-                                layout::onWindow(layout::find("Frame1")).width - kHintList.width,
-                                18};
 constexpr Rect kScoreBox = layout::onWindow(layout::find("Text2", 1));
 constexpr Rect kNewGame = layout::onWindow(layout::find("Command1", 2));
 constexpr Rect kHintSpot = layout::onWindow(layout::find("Label1", 3));

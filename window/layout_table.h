@@ -99,12 +99,18 @@ constexpr PixelRect pixelsOf(const Control& control) {
             toPixels(control.height)};
 }
 
-// The first row of that name and index (-1: a control of its own, not of an array); such a
-// row exists.
-constexpr const Control& find(std::string_view name, int index = -1) {
+// The first row of that name and index (-1: a control of its own, not of an array), or null.
+constexpr const Control* lookUp(std::string_view name, int index = -1) {
     for (const Control& control : kControls)
         if (control.name == name && control.index == index)
-            return control;
+            return &control;
+    return nullptr;
+}
+
+// The same, for a row that exists.
+constexpr const Control& find(std::string_view name, int index = -1) {
+    if (const Control* control = lookUp(name, index))
+        return *control;
     throw "no such control"; // a compile-time error where it is evaluated as a constant
 }
 

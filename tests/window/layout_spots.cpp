@@ -31,12 +31,10 @@ int main(int argc, char* argv[]) {
     }
     if (argc > 3 && std::strcmp(argv[1], "--centre") == 0) {
         const int index = std::atoi(argv[3]);
-        for (const layout::Control& control : layout::kControls) {
-            if (control.name == argv[2] && control.index == index) {
-                const layout::PixelRect r = layout::onWindow(control);
-                std::printf("%d %d\n", r.x + r.width / 2, r.y + r.height / 2);
-                return 0;
-            }
+        if (const layout::Control* control = layout::lookUp(argv[2], index)) {
+            const layout::PixelRect r = layout::onWindow(*control);
+            std::printf("%d %d\n", r.x + r.width / 2, r.y + r.height / 2);
+            return 0;
         }
         std::fprintf(stderr, "layout_spots: no control %s(%d)\n", argv[2], index);
         return 1;
