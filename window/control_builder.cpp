@@ -21,6 +21,7 @@
 #include "game_palette.h"
 #include "hint_view.h"
 #include "icons/window_icon_pixels.h"
+#include "number_box.h"
 #include "qt_text.h"
 #include "question_frame.h"
 #include "rules_text.h"
@@ -84,6 +85,7 @@ ControlBuilder::ControlBuilder(QWidget& window) : window_(window) {}
 
 FormControls ControlBuilder::buildControls() {
     window_.setWindowTitle(qText(layout::kCaption));
+    window_.setAccessibleName(qText(layout::kAccessibleName));
     window_.setWindowIcon(windowIcon());
     window_.setFixedSize(layout::toPixels(layout::kClientWidth),
                          layout::toPixels(layout::kClientHeight));
@@ -100,8 +102,9 @@ FormControls ControlBuilder::buildControls() {
                                  : window_;
         placeControl(*createControl(control, container, built), control);
     }
-    // The rules box comes first in tab order, so it has the focus when the window opens.
-    tabOrder_.front().second->setFocus();
+    // The upper answer has the focus when the window opens: one key answers, and a screen reader
+    // reads the question and its answer first, not the rules. Tab order starts at the rules box.
+    built.answers[0]->setFocus();
     return built;
 }
 
@@ -126,7 +129,7 @@ QWidget* ControlBuilder::createControl(const layout::Control& control, QWidget& 
         built.newGameButton = new ColourButton(qText(control.text), &container);
         return built.newGameButton;
     case layout::Kind::TextBox: {
-        auto* box = new QLineEdit(qText(control.text), &container);
+        auto* box = new NumberBox(qText(control.text), &container);
         box->setAlignment(Qt::AlignCenter);
         box->setReadOnly(true);
         built.numberBoxes.at(index) = box;

@@ -22,6 +22,8 @@ inline constexpr int kClientWidth = 7305;
 inline constexpr int kClientHeight = 5055;
 inline constexpr std::uint32_t kWindowColour = 0x00FFC0C0;
 inline constexpr std::string_view kCaption = "www.example.org Тарвелин";
+// What assistive technology calls the window: the game's name, without the caption's address.
+inline constexpr std::string_view kAccessibleName = "Тарвелин";
 inline constexpr std::string_view kFontFamily = "Times New Roman";
 // Named outright where Times New Roman is missing (Debian serves it through this metric-
 // compatible font), so that text with no script of its own does not fall to the default font.
@@ -67,7 +69,7 @@ inline constexpr std::array<Control, 12> kControls{{
     {"Label1", 1, Kind::Label, Container::Window, 1440, 480, 1335, 375, 0x000080FF, "Интервал:", "",
      "", 4},
     {"Text2", 0, Kind::TextBox, Container::Window, 2760, 480, 1455, 405, std::nullopt, "", "",
-     "Интервал", 5},
+     "Оставащи секунди", 5},
     {"Label1", 2, Kind::Label, Container::Window, 4320, 480, 1335, 375, 0x000080FF, "Резултат:", "",
      "", 14},
     {"Text2", 1, Kind::TextBox, Container::Window, 5640, 480, 1455, 405, std::nullopt, "", "",

@@ -5,6 +5,7 @@
 
 #include "question_frame.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -15,6 +16,10 @@ void QuestionFrame::setCaption(const QString& caption) {
         return;
     caption_ = caption;
     update();
+    // Screen readers keep the name they read last until told otherwise, and the frame's name is
+    // the label they give the answers. It is not the focused control, so nothing reads it aloud.
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void QuestionFrame::paintEvent(QPaintEvent*) {

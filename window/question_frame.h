@@ -8,8 +8,7 @@
 // The question frame: an etched border whose top line the caption interrupts near the left,
 // as on classic desktop frames. Drawn here rather than by the style, which would load every
 // image plugin to draw a group box. Its caption, the question, is its own rather than the group
-// box's title, which would be announced to assistive technology as a new name at every
-// question, ahead of what the answer brought.
+// box's title; a new caption is reported to assistive technology as the frame's new name.
 class QuestionFrame : public QGroupBox {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption)

@@ -6,12 +6,12 @@
 
 #include "quiz_form.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 
 #include <algorithm>
 #include <utility>
@@ -45,18 +45,11 @@ void QuizForm::connectControls() {
         connect(controls_.answers[static_cast<size_t>(i)], &QRadioButton::clicked, this,
                 [this, i] { Option1_Click(i); });
 
-    // The seconds left and the score, spoken on request wherever the focus is.
-    auto* status = new QShortcut(QKeySequence(Qt::Key_F2), this);
-    connect(status, &QShortcut::activated, this, &QuizForm::announceStatus);
-    // 1 and 2, also on the keypad, click the upper and the lower answer wherever the focus is;
-    // a click on a button of a disabled frame does nothing, as the mouse's does.
-    for (const auto& [key, answer] : {std::pair(Qt::Key_1, 0), std::pair(Qt::Key_2, 1)}) {
-        for (const auto keys : {QKeyCombination(key), QKeyCombination(Qt::KeypadModifier, key)}) {
-            auto* shortcut = new QShortcut(QKeySequence(keys), this);
-            connect(shortcut, &QShortcut::activated, controls_.answers[static_cast<size_t>(answer)],
-                    &QAbstractButton::click);
-        }
-    }
+    // The game's keys work wherever the focus is, also where nothing in the window has it.
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>())
+        if (child->focusPolicy() != Qt::NoFocus)
+            child->installEventFilter(this);
 
     countdown_.setObjectName(QStringLiteral("Timer1"));
     countdown_.setInterval(layout::kTimerIntervalMs);
@@ -115,18 +108,47 @@ void QuizForm::announceStatus() {
                            state_.Score);
 }
 
-// The first time the window is active, after the screen reader has taken in the window and
-// its focus, the player hears where the question is and how to answer.
+// The first time the window is active, after the screen reader has read the window and the
+// focused answer with its question, the player hears how to answer.
 bool QuizForm::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && !opened_) {
         opened_ = true;
-        QTimer::singleShot(0, this, [this] { narrator_->opened(questionOnScreen()); });
+        QTimer::singleShot(0, this, [this] { narrator_->opened(); });
     }
     return QWidget::event(event);
 }
 
+// 1 and 2, also on the keypad, click the upper and the lower answer (a click on a button of a
+// disabled frame does nothing, as the mouse's does); F1 repeats the question and how to answer,
+// F2 tells the seconds left and the score. They are taken as the focused control receives them,
+// not as shortcuts: the toolkit passes a key press to the screen reader only on its way to a
+// control, and a shortcut's press never gets there, so the screen reader would neither echo the
+// key nor stop what it was reading, and the reply would wait behind it.
+bool QuizForm::gameKey(const QKeyEvent& key) {
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    switch (key.key()) {
+    case Qt::Key_1:
+        controls_.answers[0]->click();
+        return true;
+    case Qt::Key_2:
+        controls_.answers[1]->click();
+        return true;
+    case Qt::Key_F1:
+        narrator_->helpAsked(questionOnScreen());
+        return true;
+    case Qt::Key_F2:
+        announceStatus();
+        return true;
+    default:
+        return false;
+    }
+}
+
 // A label is clicked when the left button is released over the label it was pressed on.
 bool QuizForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && gameKey(*static_cast<QKeyEvent*>(event)))
+        return true;
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const auto& labels = controls_.labels;
@@ -174,6 +196,7 @@ void QuizForm::listSetVisible(ListId id, bool visible) {
         return;
     if (!hintView_) {
         hintView_ = builder_.buildHintView(*controls_.questionFrame);
+        hintView_->installEventFilter(this);
         hintStale_ = true;
         showHintChanges();
     }

@@ -16,6 +16,7 @@
 #include "uniform_random.h"
 
 class Narrator;
+class QKeyEvent;
 class HintView;
 
 // The one window of the game: the event handlers and the operations the game logic acts
@@ -46,6 +47,8 @@ private:
     void Form_Load();
     QString questionOnScreen() const;
     void announceStatus();
+    // Acts on one of the game's own keys; false for any other key.
+    bool gameKey(const QKeyEvent& key);
 
     // The lists live in memory; once the hint list is shown, its view follows it.
     void listClear(ListId id) override;

@@ -151,7 +151,9 @@ def same_text(before, now):
 
 def answer(app):
     for node in walk(app):
-        if node.get_role() == Atspi.Role.RADIO_BUTTON:
+        # The answers are the push buttons inside the question's panel.
+        if node.get_role() == Atspi.Role.PUSH_BUTTON and \
+           node.get_parent().get_role() == Atspi.Role.PANEL:
             Atspi.Action.do_action(node, 0)
             return True
     return False

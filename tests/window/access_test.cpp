@@ -83,11 +83,13 @@ private slots:
         QApplication::setPalette(QPalette());
     }
 
-    void answersAreOptionButtonsThatNeverStaySelected() {
+    // A push button to assistive technology: an option button's role would be read as "not
+    // selected" at every focus.
+    void answersArePushButtonsThatNeverStaySelected() {
         for (const char* name : {"Option1(0)", "Option1(1)"}) {
             QAccessibleInterface* button = QAccessible::queryAccessibleInterface(get(name));
-            QCOMPARE(button->role(), QAccessible::RadioButton);
-            QVERIFY(button->state().checkable);
+            QCOMPARE(button->role(), QAccessible::Button);
+            QVERIFY(!button->state().checkable);
             click(get(name));
             QVERIFY(!button->state().checked);
             QVERIFY(!get<QRadioButton>(name)->isChecked());
@@ -95,13 +97,8 @@ private slots:
         }
     }
 
-    void assistiveActionJudgesTheAnswerOnceLikeAClick_data() {
-        QTest::addColumn<QString>("action");
-        QTest::newRow("press") << QAccessibleActionInterface::pressAction();
-        QTest::newRow("toggle") << QAccessibleActionInterface::toggleAction();
-    }
     void assistiveActionJudgesTheAnswerOnceLikeAClick() {
-        QFETCH(QString, action);
+        const QString action = QAccessibleActionInterface::pressAction();
         QAccessibleActionInterface* actions =
             QAccessible::queryAccessibleInterface(answer(true))->actionInterface();
         QVERIFY(actions);
@@ -142,21 +139,16 @@ private slots:
 
     // Three short messages and the end; one that would follow another message within three
     // seconds keeps quiet rather than cut it off. The end is always said.
-    void theOpenWindowSaysTheQuestionAndTheKeysOnceWithoutMovingFocus() {
+    // The screen reader reads the focused answer and its question first; the game adds the keys.
+    void theOpenWindowSaysTheKeysOnceWithoutMovingFocus() {
         QuizForm opened([] { return std::uint64_t{7}; });
         QSignalSpy said(opened.findChild<Announcer*>(), &Announcer::said);
         opened.show();
         opened.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&opened));
         QTRY_COMPARE(said.size(), 1);
-        const QString message = said.at(0).at(0).toString();
-        QVERIFY2(message.startsWith(
-                     spoken::question(control<QuestionFrame>(opened, "Frame1")->caption(),
-                                      control<AnswerButton>(opened, "Option1(0)")->caption(),
-                                      control<AnswerButton>(opened, "Option1(1)")->caption())),
-                 qPrintable(message));
-        QVERIFY(message.contains(QStringLiteral("F2")));
-        QCOMPARE(QApplication::focusWidget(), control(opened, "Text1(0)"));
+        QCOMPARE(said.at(0).at(0).toString(), spoken::howToAnswer());
+        QCOMPARE(QApplication::focusWidget(), control(opened, "Option1(0)"));
         opened.hide();
         opened.show();
         opened.activateWindow();
@@ -167,24 +159,21 @@ private slots:
 
     // A new question changes the captions silently: a name change of the focused answer or the
     // frame would be read before the verdict.
-    void aNewQuestionRaisesNoNameChange() {
-        static std::vector<QAccessible::Event>* seen = nullptr;
-        std::vector<QAccessible::Event> events;
-        seen = &events;
-        static QObject* watched[3];
-        watched[0] = get("Frame1");
-        watched[1] = get("Option1(0)");
-        watched[2] = get("Option1(1)");
-        const auto previous = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
-            if (std::find(std::begin(watched), std::end(watched), event->object()) !=
-                std::end(watched))
-                seen->push_back(event->type());
-        });
-        for (int i = 0; i < 4; ++i)
-            click(answer(i % 2 == 0));
-        click(get("Command1(2)"));
-        QAccessible::installUpdateHandler(previous);
-        QVERIFY(std::find(events.begin(), events.end(), QAccessible::NameChanged) == events.end());
+    // The frame's name is the question on screen and each answer's name its caption, after
+    // every kind of event that brings a question. (That screen readers are told of the frame's
+    // new name, and read it, is checked by the screen-reader test.)
+    void theFrameIsNamedByTheQuestionOnScreen() {
+        QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(get("Frame1"));
+        for (int i = 0; i < 5; ++i) {
+            if (i == 4)
+                click(get("Command1(2)"));
+            else
+                click(answer(i % 2 == 0));
+            QCOMPARE(frame->text(QAccessible::Name), get<QuestionFrame>("Frame1")->caption());
+            for (const char* name : {"Option1(0)", "Option1(1)"})
+                QCOMPARE(QAccessible::queryAccessibleInterface(get(name))->text(QAccessible::Name),
+                         get<AnswerButton>(name)->caption());
+        }
         QCOMPARE(spoken->size(), 5);
     }
 
@@ -293,15 +282,17 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::newRow("waiting") << 0 << 0
                                  << "Времето тръгва с първия отговор: 60 секунди. Резултат: 0. "
-                                    "Клавиши 1 и 2 отговарят.";
+                                    "Клавиши 1 и 2 отговарят, F1 повтаря въпроса.";
         QTest::newRow("running") << 1 << 23
-                                 << "Остават 37 секунди. Резултат: 1. Клавиши 1 и 2 отговарят.";
-        QTest::newRow("over") << 1 << 60 << "Играта свърши. Резултат: 1.";
+                                 << "Остават 37 секунди. Резултат: 1. Клавиши 1 и 2 отговарят, "
+                                    "F1 повтаря въпроса.";
+        QTest::newRow("over") << 1 << 60
+                              << "Играта свърши. Резултат: 1. Бутонът Чисти започва нова игра.";
         // -1: a new game after one answer
         QTest::newRow("a new game, the last one named")
             << 1 << -1
             << "Времето тръгва с първия отговор: 60 секунди. Резултат: 0. Миналата игра: 1. "
-               "Клавиши 1 и 2 отговарят.";
+               "Клавиши 1 и 2 отговарят, F1 повтаря въпроса.";
     }
     void theStatusKeyTellsTheSecondsLeftAndTheScoreWithoutMovingFocus() {
         QFETCH(int, answers);
@@ -325,8 +316,18 @@ private slots:
         click(get("Command1(2)"));
         const QStringList said = saidSince(1);
         QCOMPARE(said.size(), 1);
-        QVERIFY(said[0].startsWith(QStringLiteral("Нова игра. ") + questionAsSpoken() + u' '));
-        QVERIFY(said[0].contains(QStringLiteral("F2")));
+        QCOMPARE(said[0], QStringLiteral("Нова игра. ") + questionAsSpoken());
+    }
+
+    // F1 repeats the question on screen and the keys, wherever the focus is.
+    void theHelpKeyRepeatsTheQuestionAndTheKeys() {
+        click(answer(true));
+        QWidget* rules = get("Text1(0)");
+        rules->setFocus();
+        const qsizetype before = spoken->size();
+        QTest::keyClick(rules, Qt::Key_F1);
+        QCOMPARE(saidSince(before), QStringList{questionAsSpoken() + u' ' + spoken::howToAnswer()});
+        QCOMPARE(QApplication::focusWidget(), rules);
     }
 
     void whenTheCountdownEndsTheFocusGoesToTheNewGameButton() {

@@ -287,10 +287,10 @@ private slots:
         QVERIFY(!timer()->isActive());
     }
 
-    void focusStartsOnTheFirstControlInTabOrder() {
+    void focusStartsOnTheUpperAnswer() {
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        QCOMPARE(QApplication::focusWidget(), get("Text1(0)"));
+        QCOMPARE(QApplication::focusWidget(), get("Option1(0)"));
     }
 
     QStringList tabChain() const {
@@ -313,7 +313,7 @@ private slots:
     }
 
     void controlsCarryNamesForScreenReaders() {
-        QCOMPARE(accessibleName(get("Text2(0)")), QStringLiteral("Интервал"));
+        QCOMPARE(accessibleName(get("Text2(0)")), QStringLiteral("Оставащи секунди"));
         QCOMPARE(accessibleName(get("Text2(1)")), QStringLiteral("Резултат"));
         QCOMPARE(accessibleName(get("Label1(3)")), QStringLiteral("Подсказване"));
         QCOMPARE(get("Label1(3)")->toolTip(), QStringLiteral("Подсказване"));

@@ -9,7 +9,7 @@
 #include <QVariant>
 
 AccessibleAnswerButton::AccessibleAnswerButton(QWidget* button)
-    : QAccessibleWidget(button, QAccessible::RadioButton) {}
+    : QAccessibleWidget(button, QAccessible::Button) {}
 
 QAbstractButton* AccessibleAnswerButton::button() const {
     return static_cast<QAbstractButton*>(widget());
@@ -21,23 +21,16 @@ QString AccessibleAnswerButton::text(QAccessible::Text t) const {
     return QAccessibleWidget::text(t);
 }
 
-QAccessible::State AccessibleAnswerButton::state() const {
-    QAccessible::State state = QAccessibleWidget::state();
-    state.checkable = true;
-    state.checked = button()->isChecked();
-    return state;
-}
-
 // Press comes first: it is the default action that screen readers and switch access invoke.
 QStringList AccessibleAnswerButton::actionNames() const {
     QStringList names;
     if (widget()->isEnabled())
-        names << pressAction() << toggleAction();
+        names << pressAction();
     return names + QAccessibleWidget::actionNames();
 }
 
 void AccessibleAnswerButton::doAction(const QString& actionName) {
-    if (actionName == pressAction() || actionName == toggleAction()) {
+    if (actionName == pressAction()) {
         if (widget()->isEnabled())
             button()->click();
         return;

@@ -7,6 +7,8 @@
 
 #include <QAccessible>
 
+#include "atspi_focus_speech.h"
+
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("announcer"));
     setFocusPolicy(Qt::NoFocus);
@@ -15,17 +17,21 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
 }
 
 // Qt 6.8 has an event made for this, which the screen reader of the same distribution (Orca 48
-// beside Qt 6.8) speaks as it is; the notification's reappearance is spoken by Orca 43 beside
-// Qt 6.4, where Orca 48 would read a stale name. Only one of the two is ever sent.
+// beside Qt 6.8) speaks as it is. Beside Qt 6.4 (Orca 43) the message is the focused control's
+// new description, which Orca speaks with no word before it; where that cannot be sent, the
+// notification's reappearance, which Orca 43 speaks after its role word. Only one is ever sent.
 void Announcer::say(const QString& message) {
     message_ = message;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent event(this, message);
     // The news of an answer replaces whatever was still being read.
     event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
-#else
-    QAccessibleEvent event(this, QAccessible::ObjectShow);
-#endif
     QAccessible::updateAccessibility(&event);
+#else
+    if (!speakThroughFocus(message)) {
+        QAccessibleEvent event(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&event);
+    }
+#endif
     emit said(message);
 }

@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What the screen reader is told of each event, and when it keeps quiet.
+// What the screen reader is told of each event, and when the countdown speaks.
 
 #include "narrator.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "announcer.h"
+#include "quiz_form_state.h"
 
 Narrator::Narrator(Announcer& announcer) : announcer_(announcer) {}
 
@@ -16,34 +18,60 @@ void Narrator::say(const QString& message) {
     secondsSinceLastMessage_ = 0;
 }
 
-void Narrator::opened(const QString& question) {
-    say(spoken::opened(question));
+void Narrator::opened() {
+    say(spoken::howToAnswer());
+}
+
+void Narrator::helpAsked(const QString& question) {
+    say(spoken::help(question));
 }
 
 void Narrator::newGame(const QString& question) {
     if (gameScore_)
         lastGameScore_ = std::exchange(gameScore_, std::nullopt);
+    secondsLeft_ = 0;
+    nextMoment_ = 0;
     say(spoken::newGame(question));
+}
+
+std::optional<int> Narrator::takeMomentNear() {
+    if (nextMoment_ >= kMoments.size() || secondsLeft_ == 0)
+        return std::nullopt;
+    const int moment = kMoments[nextMoment_];
+    if (secondsLeft_ > moment + kCarriedBefore || secondsLeft_ < moment - kCarriedAfter)
+        return std::nullopt;
+    ++nextMoment_;
+    // Said before the moment, it is heard about when the moment comes.
+    return std::min(secondsLeft_, moment);
 }
 
 void Narrator::answered(bool scored, std::int64_t score, const QString& nextQuestion) {
     gameScore_ = score;
-    say(spoken::afterAnswer(scored, score, nextQuestion));
-}
-
-// Few and short: each one is over long before the next, so none falls behind its moment.
-bool Narrator::speaksAt(int secondsLeft) {
-    return secondsLeft == 30 || secondsLeft == 10 || secondsLeft == 5;
+    // In the last seconds the game ends before a question could be heard whole and answered,
+    // and a question still being read would hold the end back.
+    const bool lastSeconds = secondsLeft_ > 0 && secondsLeft_ <= kLastSeconds;
+    say(spoken::afterAnswer(scored, score, takeMomentNear(),
+                            lastSeconds ? QString() : nextQuestion));
 }
 
 void Narrator::secondsLeft(int seconds) {
+    secondsLeft_ = seconds;
     ++secondsSinceLastMessage_;
-    if (speaksAt(seconds) && secondsSinceLastMessage_ > kQuietSeconds)
+    if (nextMoment_ >= kMoments.size())
+        return;
+    const int moment = kMoments[nextMoment_];
+    const bool quiet = secondsSinceLastMessage_ > kQuietSeconds;
+    // Alone at the moment when nothing else is being heard; alone, late, once no verdict can
+    // carry it any more.
+    if ((seconds == moment && quiet) || seconds < moment - kCarriedAfter) {
+        ++nextMoment_;
         say(spoken::secondsLeft(seconds));
+    }
 }
 
 void Narrator::ended(spoken::Ending ending, std::int64_t score) {
     gameScore_ = score;
+    nextMoment_ = kMoments.size();
     say(spoken::gameOver(ending, score));
 }
 

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -14,15 +16,19 @@ class Announcer;
 
 // Decides what the screen reader is told, and when. The window tells it what happened; it
 // chooses the words and whether to speak at all. The verdict of an answer always comes, and so
-// does the end of a game; the countdown speaks only at a few moments, and keeps quiet when the
-// player is still hearing something else, which the time message would cut off.
+// does the end of a game. A screen reader speaks the game's messages one after another, and only
+// the player's next key cuts them short, so the seconds left at 30, 10 and 5 ride on a verdict
+// said within two seconds of that moment; they stand alone at the moment only when no message
+// came in the seconds before, and late, alone, when no verdict took them.
 class Narrator {
 public:
     explicit Narrator(Announcer& announcer);
 
-    // The question, the answers and the keys: once when the window is first active, and at
-    // each new game.
-    void opened(const QString& question);
+    // How to answer: once when the window is first active (the screen reader reads the focused
+    // answer and the question around it before that).
+    void opened();
+    // The question on screen, its answers and how to answer, on the player's request.
+    void helpAsked(const QString& question);
     void newGame(const QString& question);
     void answered(bool scored, std::int64_t score, const QString& nextQuestion);
     // Each second of the countdown, with the seconds now left (more than 0).
@@ -32,16 +38,27 @@ public:
     // answer.
     void statusAsked(GamePhase phase, int secondsLeft, std::int64_t score);
 
-    // The seconds left at which the countdown speaks.
-    static bool speaksAt(int secondsLeft);
-    // For how many seconds of the countdown after another message a time message keeps quiet.
+    // The seconds left that are told during a game, in the order they come.
+    static constexpr std::array<int, 3> kMoments{30, 10, 5};
+    // For how many seconds of the countdown after another message a moment keeps from standing
+    // alone: the player is likely still hearing that message, which the time would wait behind.
     static constexpr int kQuietSeconds = 3;
+    // How far from a moment a verdict still carries its time: two seconds before it (heard about
+    // a second later, at the moment) to one second after.
+    static constexpr int kCarriedBefore = 2;
+    static constexpr int kCarriedAfter = 1;
+    // In the game's last seconds a verdict leaves the next question out.
+    static constexpr int kLastSeconds = 3;
 
 private:
     void say(const QString& message);
+    // The moment a verdict said now should carry, if any, marked as told.
+    std::optional<int> takeMomentNear();
 
     Announcer& announcer_;
     int secondsSinceLastMessage_ = 0;           // counted by the countdown's ticks
+    int secondsLeft_ = 0;                       // as the box shows it; 0 before the first tick
+    std::size_t nextMoment_ = 0;                // index in kMoments of the next moment to tell
     std::optional<std::int64_t> gameScore_;     // of the game being played, once it has an answer
     std::optional<std::int64_t> lastGameScore_; // of the last game that had an answer
 };

@@ -44,8 +44,8 @@ QString cyrillicWords(QString text) {
     return text;
 }
 
-const QString kHowToAnswer =
-    QStringLiteral("Клавиш 1 избира горния отговор, 2 долния; F2 казва времето и резултата.");
+const QString kHowToAnswer = QStringLiteral(
+    "Клавиш 1 избира горния отговор, 2 долния. F1 повтаря въпроса, F2 казва времето и резултата.");
 
 } // namespace
 
@@ -55,17 +55,27 @@ QString question(const QString& question, const QString& answer0, const QString&
 
 // "Истина!" for a true pick, which wipes the score: the rules call the scoring, untrue pick the
 // right answer, so no word of "right" or "true answer" may stand for the other.
-QString afterAnswer(bool scored, std::int64_t score, const QString& nextQuestion) {
-    const QString verdict = scored ? QStringLiteral("Точка!") : QStringLiteral("Истина!");
-    return verdict + u' ' + scorePart(score) + u' ' + nextQuestion;
+QString afterAnswer(bool scored, std::int64_t score, std::optional<int> seconds,
+                    const QString& nextQuestion) {
+    QString said = scored ? QStringLiteral("Точка!") : QStringLiteral("Истина!");
+    if (seconds)
+        said += u' ' + secondsLeft(*seconds);
+    said += u' ' + scorePart(score);
+    if (!nextQuestion.isEmpty())
+        said += u' ' + nextQuestion;
+    return said;
 }
 
-QString opened(const QString& firstQuestion) {
-    return firstQuestion + u' ' + kHowToAnswer;
+QString howToAnswer() {
+    return kHowToAnswer;
+}
+
+QString help(const QString& question) {
+    return question + u' ' + kHowToAnswer;
 }
 
 QString newGame(const QString& firstQuestion) {
-    return QStringLiteral("Нова игра. ") + opened(firstQuestion);
+    return QStringLiteral("Нова игра. ") + firstQuestion;
 }
 
 QString secondsLeft(int seconds) {
@@ -95,9 +105,10 @@ QString status(GamePhase phase, int seconds, std::int64_t score,
                scorePart(score);
         break;
     case GamePhase::Over:
-        return QStringLiteral("Играта свърши. ") + scorePart(score);
+        return QStringLiteral("Играта свърши. ") + scorePart(score) +
+               QStringLiteral(" Бутонът Чисти започва нова игра.");
     }
-    return said + QStringLiteral(" Клавиши 1 и 2 отговарят.");
+    return said + QStringLiteral(" Клавиши 1 и 2 отговарят, F1 повтаря въпроса.");
 }
 
 } // namespace spoken

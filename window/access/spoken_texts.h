@@ -17,10 +17,14 @@ namespace spoken {
 // The question and both answers, upper first, with any Latin letter that stands inside a
 // Cyrillic word written as its Cyrillic twin, so that the Bulgarian voice reads it as a word.
 QString question(const QString& question, const QString& answer0, const QString& answer1);
-// After an answer: whether it scored and the score now, then the question now on screen.
-QString afterAnswer(bool scored, std::int64_t score, const QString& nextQuestion);
-// When the window opens and at each new game: the question and how to answer.
-QString opened(const QString& firstQuestion);
+// After an answer: whether it scored, the seconds left when they are due, the score now, then
+// the question now on screen (none: left out).
+QString afterAnswer(bool scored, std::int64_t score, std::optional<int> secondsLeft,
+                    const QString& nextQuestion);
+// Which keys answer and which ones tell more.
+QString howToAnswer();
+// The question on screen, then how to answer.
+QString help(const QString& question);
 QString newGame(const QString& firstQuestion);
 QString secondsLeft(int seconds);
 enum class Ending { TimeUp, StreakLimit };
