@@ -70,4 +70,4 @@ else
 fi
 INSIDE
 cd "$root"
-"$root/../shared/tools/fresh-debian" "$suite" "SHARED=$shared bash $shared/inside.sh"
+bash "$root/scripts/fresh_root.sh" "$suite" "SHARED=$shared bash $shared/inside.sh"
