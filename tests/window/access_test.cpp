@@ -242,37 +242,60 @@ private slots:
         QVERIFY(said.at(0).at(0).toString().endsWith(QStringLiteral("Краен резултат: 32767.")));
     }
 
-    void theCountdownSpeaksSeldomAndNeverOverAnotherMessage_data() {
-        QTest::addColumn<int>("answerAt"); // seconds left at a second answer, or 0 for none
+    // The seconds left at 30, 10 and 5 ride on a verdict said from two seconds before the moment
+    // to one after ("answer 10"); alone, they come at the moment after three quiet seconds, or
+    // late once no verdict can carry them. In the last three seconds a verdict leaves out the
+    // question ("answer, no question"). The end is always said.
+    void theCountdownSpeaksOnceAtEachMomentAndRidesOnAVerdict_data() {
+        QTest::addColumn<QList<int>>("answersAt"); // seconds left shown at each later answer
         QTest::addColumn<QStringList>("heard");
         const QString end = QStringLiteral("Времето изтече. Краен резултат: 2.");
         QTest::newRow("no other message")
-            << 0
+            << QList<int>{}
             << QStringList{"30 секунди.", "10 секунди.", "5 секунди.",
                            QStringLiteral("Времето изтече. Краен резултат: 1.")};
         QTest::newRow("an answer two seconds before 10")
-            << 12 << QStringList{"30 секунди.", QStringLiteral("answer"), "5 секунди.", end};
+            << QList<int>{12} << QStringList{"30 секунди.", "answer 10", "5 секунди.", end};
         QTest::newRow("an answer four seconds before 10")
-            << 14
-            << QStringList{"30 секунди.", QStringLiteral("answer"), "10 секунди.", "5 секунди.",
-                           end};
+            << QList<int>{14}
+            << QStringList{"30 секунди.", "answer", "10 секунди.", "5 секунди.", end};
+        QTest::newRow("an answer three seconds before 10, none near it: late")
+            << QList<int>{13}
+            << QStringList{"30 секунди.", "answer", "8 секунди.", "5 секунди.", end};
+        QTest::newRow("an answer three seconds before 10, another a second after it")
+            << QList<int>{13, 9}
+            << QStringList{"30 секунди.", "answer", "answer 9", "5 секунди.",
+                           QStringLiteral("Времето изтече. Краен резултат: 3.")};
+        QTest::newRow("an answer three seconds before the end")
+            << QList<int>{3}
+            << QStringList{"30 секунди.", "10 секунди.", "5 секунди.", "answer, no question", end};
         QTest::newRow("an answer a second before the end")
-            << 1 << QStringList{"30 секунди.", "10 секунди.", "5 секунди.", "answer", end};
+            << QList<int>{1}
+            << QStringList{"30 секунди.", "10 секунди.", "5 секунди.", "answer, no question", end};
     }
-    void theCountdownSpeaksSeldomAndNeverOverAnotherMessage() {
-        QFETCH(int, answerAt);
+    void theCountdownSpeaksOnceAtEachMomentAndRidesOnAVerdict() {
+        QFETCH(QList<int>, answersAt);
         QFETCH(QStringList, heard);
         click(answer(true));
         const qsizetype from = spoken->size();
         for (int left = 59; left >= 0; --left) {
-            if (left + 1 == answerAt)
+            if (answersAt.contains(left + 1))
                 click(answer(true));
             tick(1);
         }
         QStringList said = saidSince(from);
-        for (QString& message : said)
-            if (message.startsWith(QStringLiteral("Точка!")))
-                message = QStringLiteral("answer");
+        static const QRegularExpression verdict(
+            QStringLiteral("^Точка!( (\\d+) секунди\\.)? Резултат: \\d+\\.( .+, или .+\\.)?$"));
+        for (QString& message : said) {
+            const QRegularExpressionMatch m = verdict.match(message);
+            if (!m.hasMatch())
+                continue;
+            message = QStringLiteral("answer");
+            if (m.hasCaptured(2))
+                message += u' ' + m.captured(2);
+            if (!m.hasCaptured(3))
+                message += QStringLiteral(", no question");
+        }
         QCOMPARE(said, heard);
     }
 

@@ -65,7 +65,8 @@ void Narrator::secondsLeft(int seconds) {
     // carry it any more.
     if ((seconds == moment && quiet) || seconds < moment - kCarriedAfter) {
         ++nextMoment_;
-        say(spoken::secondsLeft(seconds));
+        // Over within a second and a half, it keeps no later moment from standing alone.
+        announcer_.say(spoken::secondsLeft(seconds));
     }
 }
 

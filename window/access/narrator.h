@@ -40,8 +40,9 @@ public:
 
     // The seconds left that are told during a game, in the order they come.
     static constexpr std::array<int, 3> kMoments{30, 10, 5};
-    // For how many seconds of the countdown after another message a moment keeps from standing
-    // alone: the player is likely still hearing that message, which the time would wait behind.
+    // For how many seconds of the countdown after another message (not a time message) a moment
+    // keeps from standing alone: the player is likely still hearing that message, which the
+    // time would wait behind.
     static constexpr int kQuietSeconds = 3;
     // How far from a moment a verdict still carries its time: two seconds before it (heard about
     // a second later, at the moment) to one second after.
