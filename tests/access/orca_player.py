@@ -156,7 +156,6 @@ class Player:
         self.bank = Bank(args.bank)
         self.voice = Voice()
         self.window_at = args.window_at
-        self.keys = []  # (time, key)
         self.failures = 0
         self.passes = 0
 
@@ -170,7 +169,6 @@ class Player:
     def key(self, name):
         at = clock()
         subprocess.run(["xdotool", "key", name], check=True)
-        self.keys.append((at, name))
         return at
 
     def sent_since(self, at):
@@ -186,9 +184,6 @@ class Player:
             time.sleep(0.05)
         return None
 
-    def heard(self):
-        return hear(self.log.events(), self.voice)
-
     def first_heard_after(self, heard, at, until=None):
         """The first utterance heard after a key at `at` that is not the key's own echo."""
         for h in heard:
@@ -201,8 +196,8 @@ def play(p):
     # The opening: the window's name first, then how to answer within about 6 s.
     opened = p.wait_said(r"Клавиш 1 избира", p.window_at, 20)
     p.check("the opening says how to answer", opened is not None)
-    # Long enough to hear the opening whole.
-    time.sleep(max(0.0, p.window_at + 12.0 - clock()))
+    # Long enough to hear the opening whole (in Bulgarian the keys alone take over 7 s).
+    time.sleep(max(0.0, p.window_at + 16.0 - clock()))
     help_key = p.key("F1")
     help_said = p.wait_said(r", или .*Клавиш 1", help_key, 10)
     p.check("F1 says the question, its answers and the keys", help_said is not None)
@@ -248,7 +243,7 @@ def play(p):
             status_key = p.key("F2")
             time.sleep(0.8)
         time.sleep(max(0.0, at + 2.0 - clock()))
-    end = p.wait_said(r"^Времето изтече", first, 70)
+    p.wait_said(r"^Времето изтече", first, 70)
     time.sleep(6.0)
     over_key = p.key("F2")
     time.sleep(3.0)
@@ -267,12 +262,9 @@ def play(p):
     for h in heard:
         cut = f" cut at {h.cut - first:7.2f}" if h.cut is not None else ""
         print(f"{h.sent - first:7.2f} {h.start - first:7.2f} {h.end - first:7.2f}{cut}  {h.text}")
-    for at, name in p.keys:
-        pass
 
     # The opening.
     opening = [h for h in heard if h.sent >= p.window_at - 0.5 and h.sent < help_key]
-    names = [h for h in opening if "Тарвелин" in h.text]
     p.check("the first thing heard names the game",
             bool(opening) and opening[0].text.startswith("Тарвелин") and
             "www" not in opening[0].text, opening[0].text if opening else "nothing")

@@ -45,8 +45,11 @@ if ! locale -a 2>/dev/null | grep -qix "$(sed 's/UTF-8/utf8/I' <<<"$locale")"; t
     { echo "SKIP: the locale $locale cannot be made here"; exit 77; }
   export LOCPATH=$work/locale
 fi
-export LANG=$locale LC_ALL=$locale LANGUAGE=${locale%%.*}
+# Quietly: bash sets its own locale at once, and sees a locale made here only in the programs
+# it starts.
+{ export LANG=$locale LC_ALL=$locale LANGUAGE=${locale%%.*}; } 2>/dev/null
 log=$work/orca.log
+: >"$log"
 cleanup() {
   kill "${game_pid:-}" "${orca_pid:-}" 2>/dev/null
   sleep 0.5
