@@ -90,6 +90,8 @@ private slots:
             QAccessibleInterface* button = QAccessible::queryAccessibleInterface(get(name));
             QCOMPARE(button->role(), QAccessible::Button);
             QVERIFY(!button->state().checkable);
+            QVERIFY(!button->actionInterface()->actionNames().contains(
+                QAccessibleActionInterface::toggleAction()));
             click(get(name));
             QVERIFY(!button->state().checked);
             QVERIFY(!get<QRadioButton>(name)->isChecked());
@@ -242,51 +244,60 @@ private slots:
         QVERIFY(said.at(0).at(0).toString().endsWith(QStringLiteral("Краен резултат: 32767.")));
     }
 
-    // The seconds left at 30, 10 and 5 ride on a verdict said from two seconds before the moment
-    // to one after ("answer 10"); alone, they come at the moment after three quiet seconds, or
-    // late once no verdict can carry them. In the last three seconds a verdict leaves out the
-    // question ("answer, no question"). The end is always said.
+    // The seconds left at 30, 10 and 5 ride on a verdict said from three seconds before the
+    // moment to one after ("answer 10"); alone, they come at the moment after three quiet
+    // seconds, or late once no verdict can carry them. In the last five seconds a verdict leaves
+    // out the question ("answer, no question"). The end is always said.
     void theCountdownSpeaksOnceAtEachMomentAndRidesOnAVerdict_data() {
         QTest::addColumn<QList<int>>("answersAt"); // seconds left shown at each later answer
+        QTest::addColumn<int>("statusAt");         // and where F2 is pressed, 0 for nowhere
         QTest::addColumn<QStringList>("heard");
         const QString end = QStringLiteral("Времето изтече. Краен резултат: 2.");
         QTest::newRow("no other message")
-            << QList<int>{}
+            << QList<int>{} << 0
             << QStringList{"30 секунди.", "10 секунди.", "5 секунди.",
                            QStringLiteral("Времето изтече. Краен резултат: 1.")};
-        QTest::newRow("an answer two seconds before 10")
-            << QList<int>{12} << QStringList{"30 секунди.", "answer 10", "5 секунди.", end};
+        QTest::newRow("an answer three seconds before 10")
+            << QList<int>{13} << 0 << QStringList{"30 секунди.", "answer 10", "5 секунди.", end};
         QTest::newRow("an answer four seconds before 10")
-            << QList<int>{14}
+            << QList<int>{14} << 0
             << QStringList{"30 секунди.", "answer", "10 секунди.", "5 секунди.", end};
-        QTest::newRow("an answer three seconds before 10, none near it: late")
-            << QList<int>{13}
-            << QStringList{"30 секунди.", "answer", "8 секунди.", "5 секунди.", end};
-        QTest::newRow("an answer three seconds before 10, another a second after it")
-            << QList<int>{13, 9}
-            << QStringList{"30 секунди.", "answer", "answer 9", "5 секунди.",
+        QTest::newRow("an answer a second after 10, told once")
+            << QList<int>{11, 9} << 0
+            << QStringList{"30 секунди.", "answer 10", "answer", "5 секунди.",
                            QStringLiteral("Времето изтече. Краен резултат: 3.")};
-        QTest::newRow("an answer three seconds before the end")
-            << QList<int>{3}
+        QTest::newRow("the status two seconds before 10 and no answer: late")
+            << QList<int>{} << 12
+            << QStringList{"30 секунди.", "status", "8 секунди.", "5 секунди.",
+                           QStringLiteral("Времето изтече. Краен резултат: 1.")};
+        QTest::newRow("an answer six seconds before the end")
+            << QList<int>{6} << 0 << QStringList{"30 секунди.", "10 секунди.", "answer 5", end};
+        QTest::newRow("an answer five seconds before the end")
+            << QList<int>{5} << 0
             << QStringList{"30 секунди.", "10 секунди.", "5 секунди.", "answer, no question", end};
         QTest::newRow("an answer a second before the end")
-            << QList<int>{1}
+            << QList<int>{1} << 0
             << QStringList{"30 секунди.", "10 секунди.", "5 секунди.", "answer, no question", end};
     }
     void theCountdownSpeaksOnceAtEachMomentAndRidesOnAVerdict() {
         QFETCH(QList<int>, answersAt);
+        QFETCH(int, statusAt);
         QFETCH(QStringList, heard);
         click(answer(true));
         const qsizetype from = spoken->size();
         for (int left = 59; left >= 0; --left) {
             if (answersAt.contains(left + 1))
                 click(answer(true));
+            if (statusAt == left + 1)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
             tick(1);
         }
         QStringList said = saidSince(from);
         static const QRegularExpression verdict(
             QStringLiteral("^Точка!( (\\d+) секунди\\.)? Резултат: \\d+\\.( .+, или .+\\.)?$"));
         for (QString& message : said) {
+            if (message.startsWith(QStringLiteral("Остават ")))
+                message = QStringLiteral("status");
             const QRegularExpressionMatch m = verdict.match(message);
             if (!m.hasMatch())
                 continue;

@@ -24,7 +24,8 @@ void Announcer::say(const QString& message) {
     message_ = message;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent event(this, message);
-    // The news of an answer replaces whatever was still being read.
+    // The news of an answer matters more than what is still being read (Orca 48 queues it
+    // behind all the same: only the player's keys cut its speech short).
     event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
     QAccessible::updateAccessibility(&event);
 #else

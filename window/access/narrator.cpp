@@ -47,8 +47,6 @@ std::optional<int> Narrator::takeMomentNear() {
 
 void Narrator::answered(bool scored, std::int64_t score, const QString& nextQuestion) {
     gameScore_ = score;
-    // In the last seconds the game ends before a question could be heard whole and answered,
-    // and a question still being read would hold the end back.
     const bool lastSeconds = secondsLeft_ > 0 && secondsLeft_ <= kLastSeconds;
     say(spoken::afterAnswer(scored, score, takeMomentNear(),
                             lastSeconds ? QString() : nextQuestion));

@@ -19,7 +19,7 @@ namespace spoken {
 QString question(const QString& question, const QString& answer0, const QString& answer1);
 // After an answer: whether it scored, the seconds left when they are due, the score now, then
 // the question now on screen (none: left out).
-QString afterAnswer(bool scored, std::int64_t score, std::optional<int> secondsLeft,
+QString afterAnswer(bool scored, std::int64_t score, std::optional<int> seconds,
                     const QString& nextQuestion);
 // Which keys answer and which ones tell more.
 QString howToAnswer();
