@@ -237,7 +237,8 @@ def play(p):
         said = p.wait_said(r"^(Точка!|Истина!)", at, 3)
         picks.append((at, row, scoring, said))
         if said:
-            question = p.bank.find(VERDICT.sub("", said[1]).strip()) or question
+            # In the last seconds a verdict names no question: the player does not know it.
+            question = p.bank.find(VERDICT.sub("", said[1]).strip())
         if n == 10:
             time.sleep(0.6)
             status_key = p.key("F2")
