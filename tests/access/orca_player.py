@@ -224,7 +224,19 @@ def play(p):
         row = question
         scoring = n % 12 != 0
         want = row[3] if row and scoring else (1 - row[3] if row else 0)
-        if n % 3 == 0:
+        if n in (2, 5, 8):
+            # From the upper answer back to the seconds box and into the answers again, so that
+            # the screen reader reads the question around them, then the key.
+            if focused == 1:
+                p.key("Up")
+                time.sleep(0.4)
+            p.key("shift+Tab")
+            time.sleep(0.6)
+            p.key("Tab")
+            focused = 0
+            time.sleep(0.8)
+            at = p.key("1" if want == 0 else "2")
+        elif n % 3 == 0:
             # By moving to the answer and pressing it.
             if want != focused:
                 p.key("Down" if want == 1 else "Up")
@@ -299,24 +311,33 @@ def play(p):
     # Focus labels: every question Orca reads as a label, and every answer it reads with the
     # focus, belong to the question on screen at that moment (the one the game last told).
     screen = p.bank.find(help_said[1]) if help_said else None
-    stale, labels = [], 0
+    answers = {a for row in p.bank.rows for a in row[1:3]}
+    stale, labels, names = [], 0, 0
     told = [(t, text) for t, kind, text in events if kind == "say"]
     for t, text in told:
         if VERDICT.match(text) or text.startswith("Нова игра.") or ", или " in text:
-            row = p.bank.find(re.sub(r"^(Нова игра\. )", "", VERDICT.sub("", text)).strip())
-            if row:
-                screen = row
+            # A verdict without a question (the last seconds) leaves it unknown here.
+            screen = p.bank.find(re.sub(r"^(Нова игра\. )", "", VERDICT.sub("", text)).strip())
+            continue
+        if t <= p.window_at or not screen:
             continue
         row = p.bank.find(text)
-        if row and t > p.window_at:
+        name = re.match(r"^(.+?) (push button|button|бутон)\.?$", text)
+        if row or (name and name.group(1) in answers):
+            print(f"focus at {t - first:7.2f}: {text!r}, on screen: {screen[0]!r}")
+        if row:
             labels += 1
-            if screen and row != screen:
+            if row != screen:
                 stale.append((t - first, text, screen[0]))
-    print(f"focus labels read: {labels}")
+        if name and name.group(1) in answers:
+            names += 1
+            if name.group(1) not in screen[1:3]:
+                stale.append((t - first, text, screen[0]))
+    print(f"focus labels read: {labels} questions, {names} answers")
     for t, text, shown in stale:
         print(f"  stale at {t:.2f}: {text!r} while the screen shows {shown!r}")
-    p.check("every focus label names the question on screen", not stale and labels > 0,
-            f"{len(stale)} of {labels} stale")
+    p.check("every focus label names the question and answers on screen",
+            not stale and labels >= 4 and names >= 4, f"{len(stale)} of {labels + names} stale")
 
     # Picks: the verdict is heard first, within a second of the key.
     late, wrong, questions = 0, 0, set()
