@@ -20,7 +20,8 @@ import tempfile
 import time
 import wave
 
-VERDICT = re.compile(r"^(Точка!|Истина!)( (\d+) секунди\.)? Резултат: (\d+)\.")
+# In the last seconds a verdict is its word alone, with the time when it is due.
+VERDICT = re.compile(r"^(Точка!|Истина!)( (\d+) секунди\.)?( Резултат: (\d+)\.)?")
 KEY_ECHO = re.compile(r"^(space|return|tab|down|up|left shift|shift|F1|F2|1|2|"
                       r"интервал|нов ред|табулация|надолу|нагоре|ляв шифт|шифт)\.? *$",
                       re.IGNORECASE)

@@ -246,8 +246,8 @@ private slots:
 
     // The seconds left at 30, 10 and 5 ride on a verdict said from three seconds before the
     // moment to one after ("answer 10"); alone, they come at the moment after three quiet
-    // seconds, or late once no verdict can carry them. In the last five seconds a verdict leaves
-    // out the question ("answer, no question"). The end is always said.
+    // seconds, or late once no verdict can carry them. In the last five seconds a verdict is its
+    // word alone ("answer, word only"). The end is always said.
     void theCountdownSpeaksOnceAtEachMomentAndRidesOnAVerdict_data() {
         QTest::addColumn<QList<int>>("answersAt"); // seconds left shown at each later answer
         QTest::addColumn<int>("statusAt");         // and where F2 is pressed, 0 for nowhere
@@ -274,10 +274,10 @@ private slots:
             << QList<int>{6} << 0 << QStringList{"30 секунди.", "10 секунди.", "answer 5", end};
         QTest::newRow("an answer five seconds before the end")
             << QList<int>{5} << 0
-            << QStringList{"30 секунди.", "10 секунди.", "5 секунди.", "answer, no question", end};
+            << QStringList{"30 секунди.", "10 секунди.", "5 секунди.", "answer, word only", end};
         QTest::newRow("an answer a second before the end")
             << QList<int>{1} << 0
-            << QStringList{"30 секунди.", "10 секунди.", "5 секунди.", "answer, no question", end};
+            << QStringList{"30 секунди.", "10 секунди.", "5 секунди.", "answer, word only", end};
     }
     void theCountdownSpeaksOnceAtEachMomentAndRidesOnAVerdict() {
         QFETCH(QList<int>, answersAt);
@@ -294,7 +294,7 @@ private slots:
         }
         QStringList said = saidSince(from);
         static const QRegularExpression verdict(
-            QStringLiteral("^Точка!( (\\d+) секунди\\.)? Резултат: \\d+\\.( .+, или .+\\.)?$"));
+            QStringLiteral("^Точка!( (\\d+) секунди\\.)?( Резултат: \\d+\\. .+, или .+\\.)?$"));
         for (QString& message : said) {
             if (message.startsWith(QStringLiteral("Остават ")))
                 message = QStringLiteral("status");
@@ -305,7 +305,7 @@ private slots:
             if (m.hasCaptured(2))
                 message += u' ' + m.captured(2);
             if (!m.hasCaptured(3))
-                message += QStringLiteral(", no question");
+                message += QStringLiteral(", word only");
         }
         QCOMPARE(said, heard);
     }

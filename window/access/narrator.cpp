@@ -47,9 +47,11 @@ std::optional<int> Narrator::takeMomentNear() {
 
 void Narrator::answered(bool scored, std::int64_t score, const QString& nextQuestion) {
     gameScore_ = score;
-    const bool lastSeconds = secondsLeft_ > 0 && secondsLeft_ <= kLastSeconds;
-    say(spoken::afterAnswer(scored, score, takeMomentNear(),
-                            lastSeconds ? QString() : nextQuestion));
+    const std::optional<int> moment = takeMomentNear();
+    if (secondsLeft_ > 0 && secondsLeft_ <= kLastSeconds)
+        say(spoken::lastAnswer(scored, moment));
+    else
+        say(spoken::afterAnswer(scored, score, moment, nextQuestion));
 }
 
 void Narrator::secondsLeft(int seconds) {

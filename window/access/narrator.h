@@ -49,8 +49,9 @@ public:
     // who answers every two or three seconds always has a verdict in that span before it.
     static constexpr int kCarriedBefore = 3;
     static constexpr int kCarriedAfter = 1;
-    // In the game's last five seconds a verdict leaves the next question out: a question takes
-    // some 4 s to read, and while it is read the end waits behind it.
+    // In the game's last five seconds a verdict is its first word alone (and the time, when
+    // due): a question takes some 4 s to read, and while anything is read the end waits behind
+    // it, which gives the score.
     static constexpr int kLastSeconds = 5;
 
 private:

@@ -55,15 +55,16 @@ QString question(const QString& question, const QString& answer0, const QString&
 
 // "Истина!" for a true pick, which wipes the score: the rules call the scoring, untrue pick the
 // right answer, so no word of "right" or "true answer" may stand for the other.
-QString afterAnswer(bool scored, std::int64_t score, std::optional<int> seconds,
-                    const QString& nextQuestion) {
+QString lastAnswer(bool scored, std::optional<int> seconds) {
     QString said = scored ? QStringLiteral("Точка!") : QStringLiteral("Истина!");
     if (seconds)
         said += u' ' + secondsLeft(*seconds);
-    said += u' ' + scorePart(score);
-    if (!nextQuestion.isEmpty())
-        said += u' ' + nextQuestion;
     return said;
+}
+
+QString afterAnswer(bool scored, std::int64_t score, std::optional<int> seconds,
+                    const QString& nextQuestion) {
+    return lastAnswer(scored, seconds) + u' ' + scorePart(score) + u' ' + nextQuestion;
 }
 
 QString howToAnswer() {

@@ -18,9 +18,12 @@ namespace spoken {
 // Cyrillic word written as its Cyrillic twin, so that the Bulgarian voice reads it as a word.
 QString question(const QString& question, const QString& answer0, const QString& answer1);
 // After an answer: whether it scored, the seconds left when they are due, the score now, then
-// the question now on screen (none: left out).
+// the question now on screen.
 QString afterAnswer(bool scored, std::int64_t score, std::optional<int> seconds,
                     const QString& nextQuestion);
+// After an answer in a game's last seconds: whether it scored and the seconds left when they are
+// due; the score comes with the end.
+QString lastAnswer(bool scored, std::optional<int> seconds);
 // Which keys answer and which ones tell more.
 QString howToAnswer();
 // The question on screen, then how to answer.
