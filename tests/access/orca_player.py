@@ -391,10 +391,10 @@ def play(p):
     if ends:
         print(f"end: due {due - first:.2f}, heard {ends[0].start - first:.2f} "
               f"({ends[0].start - due:+.2f} s)")
-    # The aim is 1.5 s. Orca 43 first reads the focus's move to the new-game button, after the
-    # last verdict, so the end can come up to about 2.5 s late there.
-    p.check("the end is heard whole within 3 s of the sixtieth second",
-            bool(ends) and ends[0].heard_whole() and abs(ends[0].start - due) <= 3.0,
+    # The aim is 1.5 s. The screen reader first reads the focus's move to the new-game button
+    # (about 1.2 s), so the end is checked at 2 s.
+    p.check("the end is heard whole within 2 s of the sixtieth second",
+            bool(ends) and ends[0].heard_whole() and abs(ends[0].start - due) <= 2.0,
             f"{ends[0].start - due:+.2f} s" if ends else "not heard")
 
     # F2: heard next, with numbers true when heard.
