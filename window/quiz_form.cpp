@@ -85,17 +85,22 @@ void QuizForm::Option1_Click(std::int16_t index) {
     if (state_.phase() == GamePhase::Over) // only the streak limit ends a game at a pick
         narrator_->ended(spoken::Ending::StreakLimit, state_.Score);
     else
-        narrator_->answered(state_.Score > scoreBefore, state_.Score, questionOnScreen());
+        narrator_->answered(state_.Score > scoreBefore, state_.Score, secondsLeft(),
+                            questionOnScreen());
 }
 
 void QuizForm::Timer1_Timer() {
     state_.Timer1_Timer();
     showHintChanges();
-    const int left = QuizFormState::kGameSeconds - state_.ElapsedSeconds;
+    const int left = secondsLeft();
     if (left == 0)
         narrator_->ended(spoken::Ending::TimeUp, state_.Score);
     else
         narrator_->secondsLeft(left);
+}
+
+int QuizForm::secondsLeft() const {
+    return QuizFormState::kGameSeconds - state_.ElapsedSeconds;
 }
 
 QString QuizForm::questionOnScreen() const {
@@ -104,8 +109,7 @@ QString QuizForm::questionOnScreen() const {
 }
 
 void QuizForm::announceStatus() {
-    narrator_->statusAsked(state_.phase(), QuizFormState::kGameSeconds - state_.ElapsedSeconds,
-                           state_.Score);
+    narrator_->statusAsked(state_.phase(), secondsLeft(), state_.Score);
 }
 
 // The first time the window is active, after the screen reader has read the window and the

@@ -46,6 +46,7 @@ private:
     void connectControls();
     void Form_Load();
     QString questionOnScreen() const;
+    int secondsLeft() const; // of the game's countdown, as the seconds box counts them
     void announceStatus();
     // Acts on one of the game's own keys; false for any other key.
     bool gameKey(const QKeyEvent& key);

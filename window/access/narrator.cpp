@@ -29,33 +29,32 @@ void Narrator::helpAsked(const QString& question) {
 void Narrator::newGame(const QString& question) {
     if (gameScore_)
         lastGameScore_ = std::exchange(gameScore_, std::nullopt);
-    secondsLeft_ = 0;
     nextMoment_ = 0;
     say(spoken::newGame(question));
 }
 
-std::optional<int> Narrator::takeMomentNear() {
-    if (nextMoment_ >= kMoments.size() || secondsLeft_ == 0)
+std::optional<int> Narrator::takeMomentNear(int secondsLeft) {
+    if (nextMoment_ >= kMoments.size())
         return std::nullopt;
     const int moment = kMoments[nextMoment_];
-    if (secondsLeft_ > moment + kCarriedBefore || secondsLeft_ < moment - kCarriedAfter)
+    if (secondsLeft > moment + kCarriedBefore || secondsLeft < moment - kCarriedAfter)
         return std::nullopt;
     ++nextMoment_;
     // Said before the moment, it is heard about when the moment comes.
-    return std::min(secondsLeft_, moment);
+    return std::min(secondsLeft, moment);
 }
 
-void Narrator::answered(bool scored, std::int64_t score, const QString& nextQuestion) {
+void Narrator::answered(bool scored, std::int64_t score, int secondsLeft,
+                        const QString& nextQuestion) {
     gameScore_ = score;
-    const std::optional<int> moment = takeMomentNear();
-    if (secondsLeft_ > 0 && secondsLeft_ <= kLastSeconds)
+    const std::optional<int> moment = takeMomentNear(secondsLeft);
+    if (secondsLeft <= kLastSeconds)
         say(spoken::lastAnswer(scored, moment));
     else
         say(spoken::afterAnswer(scored, score, moment, nextQuestion));
 }
 
 void Narrator::secondsLeft(int seconds) {
-    secondsLeft_ = seconds;
     ++secondsSinceLastMessage_;
     if (nextMoment_ >= kMoments.size())
         return;

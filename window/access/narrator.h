@@ -30,7 +30,7 @@ public:
     // The question on screen, its answers and how to answer, on the player's request.
     void helpAsked(const QString& question);
     void newGame(const QString& question);
-    void answered(bool scored, std::int64_t score, const QString& nextQuestion);
+    void answered(bool scored, std::int64_t score, int secondsLeft, const QString& nextQuestion);
     // Each second of the countdown, with the seconds now left (more than 0).
     void secondsLeft(int seconds);
     void ended(spoken::Ending ending, std::int64_t score);
@@ -56,12 +56,11 @@ public:
 
 private:
     void say(const QString& message);
-    // The moment a verdict said now should carry, if any, marked as told.
-    std::optional<int> takeMomentNear();
+    // The moment a verdict said with these seconds left should carry, if any, marked as told.
+    std::optional<int> takeMomentNear(int secondsLeft);
 
     Announcer& announcer_;
     int secondsSinceLastMessage_ = 0;           // counted by the countdown's ticks
-    int secondsLeft_ = 0;                       // as the box shows it; 0 before the first tick
     std::size_t nextMoment_ = 0;                // index in kMoments of the next moment to tell
     std::optional<std::int64_t> gameScore_;     // of the game being played, once it has an answer
     std::optional<std::int64_t> lastGameScore_; // of the last game that had an answer
