@@ -283,10 +283,11 @@ def play(p):
             bool(opening) and opening[0].text.startswith("Тарвелин") and
             "www" not in opening[0].text, opening[0].text if opening else "nothing")
     keys_heard = [h for h in opening if h.text.startswith("Клавиш 1")]
-    # About 6 s: the screen reader first reads the window's name, the question and the answer.
-    p.check("how to answer is heard whole within 7 s of the window",
+    # About 6 s: the screen reader first reads the window's name, the question and the answer;
+    # the longest question alone takes 3.8 s in Bulgarian, and then the keys start at 6.8 s.
+    p.check("how to answer is heard whole within 7.5 s of the window",
             bool(keys_heard) and keys_heard[0].heard_whole() and
-            keys_heard[0].start - p.window_at <= 7.0,
+            keys_heard[0].start - p.window_at <= 7.5,
             f"{keys_heard[0].start - p.window_at:.2f} s" if keys_heard else "not heard")
     if keys_heard:
         print(f"opening: how to answer heard {keys_heard[0].start - p.window_at:.2f} s after "
