@@ -392,10 +392,12 @@ def play(p):
     if ends:
         print(f"end: due {due - first:.2f}, heard {ends[0].start - first:.2f} "
               f"({ends[0].start - due:+.2f} s)")
-    # The aim is 1.5 s. The screen reader first reads the focus's move to the new-game button
-    # (about 1.2 s), so the end is checked at 2 s.
-    p.check("the end is heard whole within 2 s of the sixtieth second",
-            bool(ends) and ends[0].heard_whole() and abs(ends[0].start - due) <= 2.0,
+    # The screen reader first reads the focus's move to the new-game button: "Чисти бутон."
+    # takes 1.1 s, and in any other locale its English role word read by the Bulgarian voice,
+    # "Чисти push button.", 1.4 s, so only a Bulgarian player is held to 1.5 s.
+    limit = 1.5 if os.environ.get("LANG", "").startswith("bg") else 2.0
+    p.check(f"the end is heard whole within {limit} s of the sixtieth second",
+            bool(ends) and ends[0].heard_whole() and abs(ends[0].start - due) <= limit,
             f"{ends[0].start - due:+.2f} s" if ends else "not heard")
 
     # F2: heard next, with numbers true when heard.
