@@ -11,6 +11,13 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh" windows
+cache=${TARVELIN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tarvelin}
+# What the home folder holds, outside the cache, to compare at the end: nothing here may write
+# there (Wine's menu builder would, for every prefix).
+home_files() {
+  find "$HOME" -path "$cache" -prune -o -path "$root" -prune -o -printf '%p %T@\n' 2>/dev/null | sort
+}
+home_before=$(home_files)
 jobs=$(nproc)
 toolchain=$root/scripts/windows/mingw-w64-x86_64.cmake
 qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
@@ -20,8 +27,8 @@ qt_options=(-release -shared -nomake examples -nomake tests -opengl no -no-featu
   -no-feature-concurrent -no-feature-xml -no-feature-tabletevent -qt-zlib -qt-libpng
   -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre)
 key=$(printf '%s\n' "$qt_version" "${qt_options[@]}" | sha256sum | cut -c1-16)
-cache=${TARVELIN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tarvelin}
 qt=$cache/qt-windows-$key
+notices=$root/scripts/windows/notices.py
 
 if [ ! -f "$qt/.complete" ]; then
   echo "Building Qt $qt_version for Windows into $qt (once)"
@@ -39,9 +46,19 @@ if [ ! -f "$qt/.complete" ]; then
       { tail -30 "$work/configure.log"; exit 1; }
     cmake --build . --parallel "$jobs" >"$work/build.log" 2>&1 || { tail -30 "$work/build.log"; exit 1; }
     cmake --install . >/dev/null)
+  python3 "$notices" collect "$source" "$qt/notices"
   touch "$qt/.complete"
   rm -rf "$work"
   trap - EXIT
+fi
+
+# A Qt built before its notices were kept: they come from the same source.
+if [ ! -d "$qt/notices" ]; then
+  work=$(mktemp -d)
+  (cd "$work" && apt-get source -qq "qt6-base=$qt_version" >/dev/null 2>&1)
+  python3 "$notices" collect "$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -1)" \
+    "$qt/notices"
+  rm -rf "$work"
 fi
 
 out=$root/build-windows
@@ -82,6 +99,8 @@ cp /usr/share/qt6/translations/qtbase_bg.qm "$stage/translations/"
 printf '[Paths]\r\nPrefix=.\r\n' >"$stage/qt.conf"
 sed 's/$/\r/' "$root/LICENSES/GPL-3.0-or-later.txt" >"$stage/LICENSE.txt"
 x86_64-w64-mingw32-strip "$stage"/*.exe "$stage"/*.dll "$stage"/platforms/*.dll
+# Fails when a shipped file has no entry.
+python3 "$notices" write "$stage" "$qt/notices" "$qt_version" "${qt_options[@]}"
 zip_file=$dist/tarvelin-$version-windows-x86_64.zip
 (cd "$out/stage" && zip -qr -X "$zip_file" tarvelin)
 echo "wrote $zip_file ($(du -h "$zip_file" | cut -f1))"
@@ -89,10 +108,22 @@ echo "wrote $zip_file ($(du -h "$zip_file" | cut -f1))"
 # The installer, with the icon the game's resources carry.
 setup_file=$dist/tarvelin-$version-windows-x86_64-setup.exe
 cp "$out/game/app/tarvelin.ico" "$stage/"
-makensis -V2 -INPUTCHARSET UTF8 -DSTAGE="$stage" -DVERSION="$version" -DOUTFILE="$setup_file" \
+makensis -WX -V2 -INPUTCHARSET UTF8 -DSTAGE="$stage" -DVERSION="$version" -DOUTFILE="$setup_file" \
   "$root/scripts/windows/installer.nsi"
 rm "$stage/tarvelin.ico"
 echo "wrote $setup_file ($(du -h "$setup_file" | cut -f1))"
 
+# The executables are not signed: what a download can be checked against.
+(cd "$dist" && sha256sum -- *.zip *.exe >SHA256SUMS)
+echo "wrote $dist/SHA256SUMS"
+
 # Installed silently into a fresh prefix, started, clicked, closed and uninstalled.
 bash "$root/scripts/windows/installer_smoke.sh" "$setup_file"
+
+home_after=$(home_files)
+if [ "$home_before" != "$home_after" ]; then
+  echo "FAIL the Windows build and its checks changed the home folder:"
+  diff <(echo "$home_before") <(echo "$home_after") | grep '^[<>]' | head -20
+  exit 1
+fi
+echo "ok   the home folder is as it was, outside $cache"

@@ -22,6 +22,8 @@ Target amd64-unicode
 !define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME "InstallDir"
 !include MultiUser.nsh
 !include MUI2.nsh
+!include FileFunc.nsh
+!include LogicLib.nsh
 
 Name "${APP}"
 OutFile "${OUTFILE}"
@@ -35,8 +37,24 @@ BrandingText "${APP} ${VERSION}"
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+; The page that asks for whom to install has no Bulgarian words of its own in NSIS.
+!define MULTIUSER_TEXT_INSTALLMODE_TITLE "Избор на потребители"
+!define MULTIUSER_TEXT_INSTALLMODE_SUBTITLE "Изберете за кои потребители да се инсталира $(^NameDA)."
+!define MULTIUSER_INNERTEXT_INSTALLMODE_TOP "Изберете дали да инсталирате $(^NameDA) само за себе си или за всички потребители на този компютър. $(^ClickNext)"
+!define MULTIUSER_INNERTEXT_INSTALLMODE_ALLUSERS "Инсталиране за всеки, който ползва този компютър"
+!define MULTIUSER_INNERTEXT_INSTALLMODE_CURRENTUSER "Инсталиране само за мен"
 !insertmacro MUI_LANGUAGE "Bulgarian"
 !insertmacro MUI_LANGUAGE "English"
+
+; The installer's own version resource.
+VIProductVersion "${VERSION}.0"
+VIFileVersion "${VERSION}.0"
+VIAddVersionKey /LANG=${LANG_BULGARIAN} "ProductName" "${APP}"
+VIAddVersionKey /LANG=${LANG_BULGARIAN} "FileDescription" "Инсталиране на ${APP}"
+VIAddVersionKey /LANG=${LANG_BULGARIAN} "CompanyName" "Tarvelin developers"
+VIAddVersionKey /LANG=${LANG_BULGARIAN} "LegalCopyright" "© 2026 Tarvelin developers, GPL-3.0-or-later"
+VIAddVersionKey /LANG=${LANG_BULGARIAN} "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_BULGARIAN} "ProductVersion" "${VERSION}"
 
 Function .onInit
   !insertmacro MULTIUSER_INIT
@@ -61,6 +79,9 @@ Section
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /$MultiUser.InstallMode /S'
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  IntFmt $0 "0x%08X" $0
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" "$0"
 SectionEnd
 
 ; Removes exactly what the installer wrote.
@@ -71,6 +92,9 @@ Section "Uninstall"
   Delete "$INSTDIR\*.dll"
   Delete "$INSTDIR\qt.conf"
   Delete "$INSTDIR\LICENSE.txt"
+  Delete "$INSTDIR\THIRD-PARTY-NOTICES.txt"
+  Delete "$INSTDIR\licences\*.*"
+  RMDir "$INSTDIR\licences"
   Delete "$INSTDIR\platforms\qwindows.dll"
   Delete "$INSTDIR\translations\qtbase_bg.qm"
   RMDir "$INSTDIR\platforms"
@@ -78,4 +102,11 @@ Section "Uninstall"
   RMDir "$INSTDIR"
   DeleteRegKey SHCTX "${UNINSTALL_KEY}"
   DeleteRegKey SHCTX "Software\${KEY}"
+  ; A per-user install makes the user's program folder and list of installed programs where
+  ; there were none; they go too, when nothing else is in them.
+  ${If} $MultiUser.InstallMode == "CurrentUser"
+    ${GetParent} "$INSTDIR" $0
+    RMDir "$0"
+    DeleteRegKey /ifempty SHCTX "Software\Microsoft\Windows\CurrentVersion\Uninstall"
+  ${EndIf}
 SectionEnd

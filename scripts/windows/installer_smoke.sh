@@ -15,7 +15,10 @@ work=$(mktemp -d)
 # Wine names files in the locale's encoding: in a UTF-8 one, as on a desktop, the Start-menu
 # entry keeps its Cyrillic name.
 export LC_ALL=C.UTF-8
-export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Without the menu builder, which would write the Start-menu entry's launcher and icons into the
+# real home folder.
+export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 cleanup() {
   if [ -n "${game:-}" ]; then kill "$game" 2>/dev/null; wait "$game" 2>/dev/null; fi || true
   wineserver -k 2>/dev/null || true
@@ -40,6 +43,12 @@ check "with a Start-menu entry" menu_entry
 listed() { wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarvelin' >/dev/null 2>&1 ||
   wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarvelin' >/dev/null 2>&1; }
 check "and an entry in the list of installed programs" listed
+size=$(wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarvelin' /v EstimatedSize 2>/dev/null |
+  tr -d '\r' | awk '$1 == "EstimatedSize" { print $3 }')
+size=$((${size:-0})) # reg prints it in hexadecimal
+check "which gives the installed size ($size KiB)" test "$size" -gt 10000
+check "with the notices of what it ships that is not ours" \
+  test -s "$(dirname "$installed")/THIRD-PARTY-NOTICES.txt" -a -d "$(dirname "$installed")/licences"
 
 wine "$installed" >"$work/game.log" 2>&1 &
 game=$!
@@ -71,5 +80,24 @@ check "the silent uninstall leaves no file of the game" test ! -e "$(dirname "$i
 check "nor its Start-menu entry" bash -c '! find "$0" -name "Тарвелин.lnk" | grep -q .' "$WINEPREFIX/drive_c"
 not_listed() { ! listed; }
 check "nor its entry in the list of installed programs" not_listed
+
+# For the current user alone: nothing is left that the install made, not even the folders and
+# the list of installed programs it had to make for that user.
+user_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+had_key=$(wine reg query "$user_key" >/dev/null 2>&1 && echo yes || echo no)
+wine "$setup" /S /CurrentUser >/dev/null 2>&1
+installed=$(find "$WINEPREFIX/drive_c/users" -ipath '*/programs/tarvelin/tarvelin.exe' | head -1)
+check "a silent install for the current user puts the game in the user's programs" test -n "$installed"
+if [ -n "$installed" ]; then
+  programs=$(dirname "$(dirname "$installed")")
+  had_programs=$(find "$programs" -mindepth 1 -maxdepth 1 ! -iname tarvelin | grep -q . && echo yes || echo no)
+  wine "$(dirname "$installed")/uninstall.exe" /S /CurrentUser >/dev/null 2>&1
+  sleep 2
+  check "its silent uninstall leaves no file of the game" test ! -e "$(dirname "$installed")"
+  [ "$had_programs" = no ] &&
+    check "nor the user's programs folder it made" test ! -e "$programs"
+  [ "$had_key" = no ] &&
+    check "nor the user's list of installed programs it made" bash -c '! wine reg query "$0" >/dev/null 2>&1' "$user_key"
+fi
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -6,8 +6,9 @@
 # WINEPATH. Wine does not hand QT_* variables to the program; they go as WINEQT_*.
 set -euo pipefail
 export WINEPREFIX=${TARVELIN_WINEPREFIX:?} WINEARCH=win64 WINEDEBUG=-all
-# No prompts to install Mono or Gecko, which nothing here needs.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No prompts to install Mono or Gecko, which nothing here needs, and no menu builder: it would
+# write launchers and icons for the prefix into the real home folder.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 qt=${TARVELIN_QT:?}
 z() { echo "Z:${1//\//\\}"; }
 gcc_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
