@@ -10,10 +10,12 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <chrono>
+#include <climits>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -21,8 +23,10 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <tuple>
 
 #include "announcer.h"
+#include "hint_view.h"
 #include "quiz_form.h"
 #include "text_pieces.h"
 #include "window_test_main.h"
@@ -347,6 +351,58 @@ private slots:
         form->Command1_Click(2);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
         QVERIFY(spoken.last().at(0).toString().contains(QStringLiteral("Резултат: 0.")));
+    }
+
+    // The hint list is a list, not a table: any index a client names, also one it kept from
+    // before a new game, answers with an entry of the list as it is now, or with nothing.
+    void theHintListAnswersAnyIndexWithAnEntryOrNothing_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("entry");
+        for (const auto& [name, index, entry] : {std::tuple{"first", 0, true},
+                                                 {"last", 19, true},
+                                                 {"one before the first", -1, false},
+                                                 {"one past the last", 20, false},
+                                                 {"INT_MAX", INT_MAX, false},
+                                                 {"INT_MIN", INT_MIN, false}})
+            QTest::addRow("%s", name) << index << entry;
+    }
+    void theHintListAnswersAnyIndexWithAnEntryOrNothing() {
+        QFETCH(int, index);
+        QFETCH(bool, entry);
+        click(get("Label1(3)"));
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(hint());
+        QCOMPARE(list->role(), QAccessible::List);
+        QCOMPARE(list->childCount(), hint()->count());
+        QVERIFY(!list->tableInterface());
+        QAccessibleInterface* child = list->child(index);
+        QCOMPARE(child != nullptr, entry);
+        if (!child)
+            return;
+        QVERIFY(!child->tableCellInterface());
+        QVERIFY(!child->tableInterface());
+        QCOMPARE(child->role(), QAccessible::ListItem);
+        QCOMPARE(child->parent(), list);
+        QCOMPARE(list->indexOfChild(child), index);
+        QCOMPARE(child->text(QAccessible::Name), hint()->item(index)->text());
+        QCOMPARE(bool(child->state().selected), hint()->highlightedRow() == index);
+        child->setText(QAccessible::Name, QStringLiteral("x"));
+        QVERIFY(hint()->item(index)->text() != u"x");
+        // A new game reorders the entries: the kept entry reads the row as it is now.
+        form->Option1_Click(static_cast<std::int16_t>(shownRow().key == "1"));
+        form->Command1_Click(2);
+        QCOMPARE(child->text(QAccessible::Name), hint()->item(index)->text());
+        QCOMPARE(list->child(index), child);
+    }
+
+    // Nothing a client does moves a scroll bar of the game: the toolkit's way to set one reads an
+    // argument that the call does not carry.
+    void scrollBarsOfferNoValueToSet() {
+        click(get("Label1(3)"));
+        for (QScrollBar* bar : form->findChildren<QScrollBar*>()) {
+            QAccessibleInterface* exposed = QAccessible::queryAccessibleInterface(bar);
+            QCOMPARE(exposed->role(), QAccessible::ScrollBar);
+            QVERIFY(!exposed->valueInterface());
+        }
     }
 };
 

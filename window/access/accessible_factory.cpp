@@ -10,6 +10,7 @@
 
 #include "accessible_announcer.h"
 #include "accessible_answer_button.h"
+#include "accessible_hint_list.h"
 #include "accessible_number_box.h"
 #include "accessible_question_frame.h"
 #include "accessible_rules_box.h"
@@ -26,10 +27,16 @@ QAccessibleInterface* gameAccessibleInterface(const QString& className, QObject*
         return new AccessibleNumberBox(widget);
     if (className == u"QPlainTextEdit")
         return new AccessibleRulesBox(widget);
+    if (className == u"HintView")
+        return new AccessibleHintList(widget);
     if (className == u"QuestionFrame")
         return new AccessibleQuestionFrame(widget);
     if (className == u"Announcer")
         return new AccessibleAnnouncer(widget);
+    // The toolkit's value interface of a scroll bar reads an argument that a call to set the
+    // value does not carry; nothing needs a screen reader to move the game's scroll bars.
+    if (className == u"QScrollBar")
+        return new QAccessibleWidget(widget, QAccessible::ScrollBar);
     // A plain top-level widget counts as a filler; screen readers look for a frame.
     if (className == u"QuizForm")
         return new QAccessibleWidget(widget, QAccessible::Window);
