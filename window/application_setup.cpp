@@ -11,6 +11,7 @@
 #include <QTranslator>
 
 #include "accessible_factory.h"
+#include "atspi_request_guard.h"
 #include "game_font.h"
 #include "game_style.h"
 
@@ -33,4 +34,5 @@ void setUpApplication(QApplication& application) {
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
     QAccessible::installFactory(gameAccessibleInterface);
+    guardAtSpiRequests();
 }

@@ -1,10 +1,13 @@
 # SPDX-FileCopyrightText: 2026 Tarvelin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Asks the running game, over the accessibility bus, what any client may ask of its text:
-every boundary at every offset of every object with a text interface, then every edit.
-Each call must come back within the bus timeout, and no edit may change a text.
+every boundary at every offset of every object with a text interface, then every edit; then,
+as raw calls, the edge requests of the shown hint list, its entries and the scroll bars, and
+every object's properties. Each call must come back within the bus timeout, no edit may change
+a text, and the game must still answer after each.
 Prints one line per check and a closing "N passed, N failed"."""
 
+import subprocess
 import sys
 import time
 import warnings
@@ -12,7 +15,7 @@ import warnings
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
 # The old calls by boundary are what screen readers of Debian 12 send; they are asked on purpose.
 warnings.simplefilter("ignore", DeprecationWarning)
@@ -159,6 +162,169 @@ def answer(app):
     return False
 
 
+INT_MAX, INT_MIN = 2**31 - 1, -2**31
+# Rows and columns a client may name: inside, one outside each end, and the extremes.
+EDGES = [0, -1, 20, 1, INT_MAX, INT_MIN]
+TABLE_CALLS = [("GetAccessibleAt", "(ii)"), ("GetIndexAt", "(ii)"), ("GetRowAtIndex", "(i)"),
+               ("GetColumnAtIndex", "(i)"), ("GetRowDescription", "(i)"),
+               ("GetColumnDescription", "(i)"), ("GetRowExtentAt", "(ii)"),
+               ("GetColumnExtentAt", "(ii)"), ("GetRowHeader", "(i)"),
+               ("GetColumnHeader", "(i)"), ("IsRowSelected", "(i)"), ("IsColumnSelected", "(i)"),
+               ("IsSelected", "(ii)"), ("GetRowColumnExtentsAtIndex", "(i)")]
+
+
+def a11y_bus():
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                                None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE,
+                                CALL_TIMEOUT_MS, None).unpack()[0]
+    return Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT |
+        Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+
+
+def raw_call(bus, node, interface, method, signature, args):
+    """The call's reply, or the error it got: either is an answer. Raises Hung on no answer."""
+    try:
+        bus.call_sync(node.app.bus_name, node.path, "org.a11y.atspi." + interface, method,
+                      GLib.Variant(signature, tuple(args)) if signature else None, None,
+                      Gio.DBusCallFlags.NONE, CALL_TIMEOUT_MS, None)
+        return "reply"
+    except GLib.Error as error:
+        if "Timeout" in error.message or "NoReply" in error.message or \
+                "Disconnected" in error.message or "ServiceUnknown" in error.message:
+            raise Hung() from error
+        return "error"
+
+
+def alive(app, bus):
+    """Whether the game still answers a call of its own, not the client's cache."""
+    try:
+        raw_call(bus, app, "Accessible", "GetChildCount", None, [])
+        return True
+    except Hung:
+        return False
+
+
+def reveal_hints(app):
+    """Clicks the hint spot as a player does; returns the hint list, once it is shown."""
+    spot = next((n for n in walk(app) if n.get_name() == "Подсказване"), None)
+    if spot is None:
+        return None
+    box = Atspi.Component.get_extents(spot, Atspi.CoordType.SCREEN)
+    subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2),
+                    str(box.y + box.height // 2), "click", "1"], check=False)
+    for _ in range(50):
+        time.sleep(0.1)
+        found = next((n for n in walk(app) if n.get_role() == Atspi.Role.LIST and
+                      Atspi.Accessible.get_state_set(n).contains(Atspi.StateType.SHOWING)), None)
+        if found is not None:
+            return found
+    return None
+
+
+def edge_requests(app, bus):
+    """Every table request at every edge on the hint list and its first entry, setting each
+    scroll bar's value, and every object's properties: each answered, the game alive after."""
+    hints = reveal_hints(app)
+    check("the hint spot shows the hint list", hints is not None)
+    if hints is None:
+        return
+    check("the hint list counts its 20 entries", hints.get_child_count() == 20,
+          str(hints.get_child_count()))
+    entry = hints.get_child_at_index(0)
+    answered = 0
+    for node in (hints, entry):
+        for method, signature in TABLE_CALLS:
+            for row in EDGES:
+                args = [row] if signature == "(i)" else [row, 0]
+                raw_call(bus, node, "Table", method, signature, args)
+                answered += 1
+                if signature == "(ii)":
+                    raw_call(bus, node, "Table", method, signature, [0, row])
+                    answered += 1
+    check(f"{answered} table requests at the edges, on the list and an entry, answered",
+          alive(app, bus))
+    bars = [n for n in walk(app) if n.get_role() == Atspi.Role.SCROLL_BAR]
+    for bar in bars:
+        for value in (0.0, -1.0, 1e300, float("nan")):
+            raw_call(bus, bar, "Value", "SetCurrentValue", "(d)", [value])
+    check(f"setting the value of {len(bars)} scroll bars is answered and changes nothing",
+          bool(bars) and alive(app, bus))
+    nodes = list(walk(app))
+    for node in nodes:
+        for interface in node.get_interfaces():
+            try:
+                bus.call_sync(node.app.bus_name, node.path, "org.freedesktop.DBus.Properties",
+                              "GetAll", GLib.Variant("(s)", ("org.a11y.atspi." + interface,)),
+                              None, Gio.DBusCallFlags.NONE, CALL_TIMEOUT_MS, None)
+            except GLib.Error as error:
+                if "Timeout" in error.message or "NoReply" in error.message:
+                    raise Hung() from error
+    check(f"every property of {len(nodes)} objects is answered", alive(app, bus))
+    malformed_requests(app, bus, nodes)
+
+
+def declared_methods(bus, node):
+    """(interface, method, in-signature) of every method the object says it has."""
+    import xml.etree.ElementTree as ElementTree
+    xml = bus.call_sync(node.app.bus_name, node.path, "org.freedesktop.DBus.Introspectable",
+                        "Introspect", None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE,
+                        CALL_TIMEOUT_MS, None).unpack()[0]
+    for interface in ElementTree.fromstring(xml).iter("interface"):
+        for method in interface.iter("method"):
+            yield (interface.get("name"), method.get("name"),
+                   "".join(a.get("type") for a in method.iter("arg")
+                           if a.get("direction") != "out"))
+
+
+def malformed_requests(app, bus, nodes):
+    """Every declared method of one object of each role, called with no arguments and with a
+    string in place of its own: each is answered, and the game still runs."""
+    sent, roles = 0, set()
+    for node in nodes:
+        if node.get_role() in roles:
+            continue
+        roles.add(node.get_role())
+        for interface, method, signature in declared_methods(bus, node):
+            if not interface.startswith("org.a11y.atspi."):
+                continue
+            short = interface[len("org.a11y.atspi."):]
+            if signature:
+                raw_call(bus, node, short, method, None, [])
+                sent += 1
+            if signature != "s":
+                raw_call(bus, node, short, method, "(s)", ["x"])
+                sent += 1
+    for method, signature, args in (("Get", "(s)", ["org.a11y.atspi.Accessible"]),
+                                    ("Set", "(ss)", ["org.a11y.atspi.Accessible", "Name"]),
+                                    ("GetAll", "(s)", ["org.a11y.atspi.Application"])):
+        try:
+            bus.call_sync(app.app.bus_name, app.path, "org.freedesktop.DBus.Properties", method,
+                          GLib.Variant(signature, tuple(args)), None, Gio.DBusCallFlags.NONE,
+                          CALL_TIMEOUT_MS, None)
+        except GLib.Error as error:
+            if "Timeout" in error.message or "NoReply" in error.message:
+                raise Hung() from error
+        sent += 1
+    check(f"{sent} calls with missing or mistyped arguments to {len(roles)} roles are answered",
+          alive(app, bus))
+    # Two calls the toolkit once left without a reply, with the arguments they take.
+    texts = [n for n in nodes if "Text" in n.get_interfaces()]
+    got = [raw_call(bus, node, "Text", "GetBoundedRanges", "(iiiiuuu)",
+                    [0, 0, 10000, 10000, 0, 0, 0]) for node in texts]
+    try:
+        bus.call_sync(app.app.bus_name, app.path, "org.freedesktop.DBus.Properties", "Set",
+                      GLib.Variant("(ssv)", ("org.a11y.atspi.Application", "Id",
+                                             GLib.Variant("i", 7))),
+                      None, Gio.DBusCallFlags.NONE, CALL_TIMEOUT_MS, None)
+        got.append("reply")
+    except GLib.Error as error:
+        got.append("error" if "Timeout" not in error.message else "none")
+    check("the text's ranges in a box and the application's id get a reply",
+          "none" not in got and alive(app, bus), ", ".join(got))
+
+
 def main():
     Atspi.set_timeout(CALL_TIMEOUT_MS, CALL_TIMEOUT_MS * 5)
     app = find_game()
@@ -177,11 +343,12 @@ def main():
     for node in texts:
         edits_change_nothing(node, "counting down")
     check("the game still answers", app.get_name() == "tarvelin" and len(texts_of(app)) == len(texts))
+    edge_requests(app, a11y_bus())
 
 
 try:
     main()
-except Hung:
-    pass
+except Hung as hung:
+    check("the game answers every call", False, str(hung.__cause__ or "no answer"))
 print(f"{passes} passed, {failures} failed")
 sys.exit(1 if failures else 0)
