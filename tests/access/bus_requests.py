@@ -309,6 +309,25 @@ def malformed_requests(app, bus, nodes):
         sent += 1
     check(f"{sent} calls with missing or mistyped arguments to {len(roles)} roles are answered",
           alive(app, bus))
+    # Ranges far past the text cost what the text holds, and measure the text.
+    slowest, unequal = 0.0, []
+    for node in [n for n in nodes if "Text" in n.get_interfaces()]:
+        def extents(start, end, coords=0):
+            began = time.monotonic()
+            reply = bus.call_sync(node.app.bus_name, node.path, "org.a11y.atspi.Text",
+                                  "GetRangeExtents", GLib.Variant("(iiu)", (start, end, coords)),
+                                  GLib.VariantType("(iiii)"), Gio.DBusCallFlags.NONE,
+                                  CALL_TIMEOUT_MS, None).unpack()
+            return reply, time.monotonic() - began
+        whole, _ = extents(0, -1)
+        for start, end in ((0, INT_MAX), (INT_MIN, INT_MAX), (-1, 10**6), (INT_MIN, -2)):
+            for coords in (0, 1):
+                got, took = extents(start, end, coords)
+                slowest = max(slowest, took)
+                if (start, end) == (0, INT_MAX) and coords == 0 and got != whole:
+                    unequal.append(f"{label(node)}: {got} against {whole}")
+    check(f"ranges past the text are measured within the text (slowest {slowest:.3f} s)",
+          slowest < 2.0 and not unequal, "; ".join(unequal))
     # Two calls the toolkit once left without a reply, with the arguments they take.
     texts = [n for n in nodes if "Text" in n.get_interfaces()]
     got = [raw_call(bus, node, "Text", "GetBoundedRanges", "(iiiiuuu)",

@@ -27,6 +27,11 @@ QString AccessibleRulesBox::content() const {
     return box()->toPlainText();
 }
 
+// The document counts the separator after its last paragraph too, which the text has not.
+int AccessibleRulesBox::characterCount() const {
+    return box()->document()->characterCount() - 1;
+}
+
 QTextCursor AccessibleRulesBox::cursorAt(int offset) const {
     QTextCursor cursor(box()->document());
     cursor.setPosition(clamped(offset));

@@ -16,6 +16,8 @@ public:
 
     QAccessible::State state() const override;
 
+    // From the document's own count, without building the text.
+    int characterCount() const override;
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint& point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;

@@ -15,8 +15,11 @@
 #include <QDBusVirtualObject>
 #include <QHash>
 #include <QPointer>
+#include <QRect>
 #include <QTimer>
 #include <QXmlStreamReader>
+
+#include <algorithm>
 
 namespace {
 
@@ -25,6 +28,8 @@ namespace {
 const QString kConnection = QStringLiteral("a11y");
 const QString kObjectsPath = QStringLiteral("/org/a11y/atspi/accessible");
 const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
+// AT-SPI's coordinates relative to the object's window (ATSPI_COORD_TYPE_WINDOW).
+constexpr uint kWindowCoordinates = 1;
 
 // What each method of each interface takes, as the bridge itself describes it: interface, then
 // method, then the signature of its arguments.
@@ -80,6 +85,8 @@ public:
                 return true;
             return connection.send(message.createErrorReply(QDBusError::InvalidArgs, refusal));
         }
+        if (answerRangeOutsideTheText(message, connection))
+            return true;
         const bool handled = bridge_->handleMessage(message, connection);
         // The bridge takes the application's id without a word; the registry waits for one.
         if (handled && message.interface() == kProperties && message.member() == u"Set" &&
@@ -89,6 +96,50 @@ public:
     }
 
 private:
+    // The bridge measures a range one offset after another, however far past the text it
+    // reaches: a range to the largest offset held the game for minutes. A range that leaves the
+    // text is answered here for the part inside it, as the bridge answers a range inside.
+    static bool answerRangeOutsideTheText(const QDBusMessage& message,
+                                          const QDBusConnection& connection) {
+        if (message.interface() != u"org.a11y.atspi.Text" || message.member() != u"GetRangeExtents")
+            return false;
+        const QString id = message.path().section(u'/', -1);
+        bool isNumber = false;
+        QAccessibleInterface* target = QAccessible::accessibleInterface(id.toUInt(&isNumber));
+        QAccessibleTextInterface* text =
+            isNumber && target && target->isValid() ? target->textInterface() : nullptr;
+        if (!text)
+            return false;
+        const QList<QVariant> arguments = message.arguments();
+        const int count = text->characterCount();
+        const int start = arguments.at(0).toInt();
+        const int end = arguments.at(1).toInt() == -1 ? count : arguments.at(1).toInt();
+        if (start >= 0 && end <= count)
+            return false;
+        const int first = std::clamp(start, 0, count);
+        const int last = std::clamp(end, 0, count);
+        QRect rect;
+        for (int offset = first; offset < last; ++offset)
+            rect |= text->characterRect(offset);
+        if (last <= first)
+            rect = QRect(-1, -1, 0, 0);
+        else if (arguments.at(2).toUInt() == kWindowCoordinates)
+            rect.translate(-windowOrigin(target));
+        if (message.isReplyRequired())
+            connection.send(message.createReply(
+                QList<QVariant>{rect.x(), rect.y(), rect.width(), rect.height()}));
+        return true;
+    }
+
+    // Where the window that holds the object lies on the screen.
+    static QPoint windowOrigin(QAccessibleInterface* object) {
+        QAccessibleInterface* window = object;
+        while (window && window->role() != QAccessible::Window &&
+               window->role() != QAccessible::Dialog && window->parent())
+            window = window->parent();
+        return window ? window->rect().topLeft() : QPoint();
+    }
+
     // Why the call is refused, or nothing when the bridge may have it.
     QString refuse(const QDBusMessage& message) {
         if (message.type() != QDBusMessage::MethodCallMessage)
