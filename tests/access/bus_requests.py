@@ -344,6 +344,60 @@ def malformed_requests(app, bus, nodes):
           "none" not in got and alive(app, bus), ", ".join(got))
 
 
+# Values of each basic type a client may send: the edges and a few ordinary ones.
+RANDOM_VALUES = {
+    "i": [0, 1, -1, 19, 20, 1000, INT_MAX, INT_MIN],
+    "u": [0, 1, 2, 3, 2**32 - 1],
+    "d": [0.0, -1.0, 0.5, 1e300, float("inf"), float("nan")],
+    "b": [True, False],
+    "s": ["", "x", "Name", "org.a11y.atspi.Accessible", "\u0422" * 1000],
+}
+
+
+def random_arguments(rng, signature):
+    """A signature of basic types (as the game's methods take) filled with random values."""
+    values = []
+    for code in signature:
+        if code == "v":
+            values.append(GLib.Variant("i", rng.choice(RANDOM_VALUES["i"])))
+        elif code in RANDOM_VALUES:
+            values.append(rng.choice(RANDOM_VALUES[code]))
+        else:
+            return None
+    return values
+
+
+def random_requests(app, nodes, clients=3, calls=2000, seed=1):
+    """Random well-formed calls from several clients to every object while a game runs; only
+    the calls that answer or start a game (actions) are left out. Nothing may change the score
+    or the question."""
+    import random
+    rng = random.Random(seed)
+    buses = [a11y_bus() for _ in range(clients)]
+    methods = []
+    for node in nodes:
+        for interface, method, signature in declared_methods(buses[0], node):
+            if interface.startswith("org.a11y.atspi.") and interface != "org.a11y.atspi.Action":
+                methods.append((node, interface[len("org.a11y.atspi."):], method, signature))
+    score = next(n for n in nodes if n.get_name() == "Резултат")
+    frame = next(n for n in nodes if n.get_role() == Atspi.Role.PANEL)
+    before = (read_all(score), frame.get_name())
+    slowest = 0.0
+    for i in range(calls):
+        node, interface, method, signature = rng.choice(methods)
+        arguments = random_arguments(rng, signature)
+        if arguments is None:
+            continue
+        began = time.monotonic()
+        raw_call(buses[i % clients], node, interface, method,
+                 f"({signature})" if signature else None, arguments)
+        slowest = max(slowest, time.monotonic() - began)
+    after = (read_all(score), frame.get_name())
+    check(f"{calls} random calls from {clients} clients to {len(methods)} methods are answered "
+          f"(slowest {slowest:.3f} s)", alive(app, buses[0]) and slowest < 2.0)
+    check("and change neither the score nor the question", before == after, f"{before} -> {after}")
+
+
 def main():
     Atspi.set_timeout(CALL_TIMEOUT_MS, CALL_TIMEOUT_MS * 5)
     app = find_game()
@@ -363,6 +417,7 @@ def main():
         edits_change_nothing(node, "counting down")
     check("the game still answers", app.get_name() == "tarvelin" and len(texts_of(app)) == len(texts))
     edge_requests(app, a11y_bus())
+    random_requests(app, list(walk(app)))
 
 
 try:
