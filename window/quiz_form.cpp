@@ -119,7 +119,25 @@ bool QuizForm::event(QEvent* event) {
         opened_ = true;
         QTimer::singleShot(0, this, [this] { narrator_->opened(); });
     }
+    if (event->type() == QEvent::Resize)
+        keepFixedSize();
     return QWidget::event(event);
+}
+
+// The window has one size. A window manager keeps it from being resized; without one, any
+// program on the display can resize it, and the window asks for its size back. At most once
+// a second, so that a window manager that insists is not fought without end.
+void QuizForm::keepFixedSize() {
+    if (size() == minimumSize() || minimumSize() != maximumSize() || restoreQueued_)
+        return;
+    if (sinceRestore_.isValid() && sinceRestore_.elapsed() < 1000)
+        return;
+    restoreQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        restoreQueued_ = false;
+        sinceRestore_.start();
+        resize(minimumSize());
+    });
 }
 
 // 1 and 2, also on the keypad, click the upper and the lower answer (a click on a button of a

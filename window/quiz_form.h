@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 
@@ -50,6 +51,8 @@ private:
     void announceStatus();
     // Acts on one of the game's own keys; false for any other key.
     bool gameKey(const QKeyEvent& key);
+    // Asks for the window's one size back after something else resized it.
+    void keepFixedSize();
 
     // The lists live in memory; once the hint list is shown, its view follows it.
     void listClear(ListId id) override;
@@ -77,6 +80,8 @@ private:
     bool hintStale_ = false;             // the hint list changed since its view last showed it
     std::unique_ptr<Narrator> narrator_; // what the screen reader is told of each event
     bool opened_ = false;                // the window has been active once
+    bool restoreQueued_ = false;         // the window will ask for its size back
+    QElapsedTimer sinceRestore_;         // since it last did
     QTimer countdown_{this}; // a child, so it can be found by name like the other controls
 
     Clock clock_;

@@ -2,7 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Tarvelin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the game in a real X server, takes a screenshot of its window and checks the colour
-# at one spot of each coloured control, as the layout table gives them (layout_spots).
+# at one spot of each coloured control, as the layout table gives them (layout_spots); then,
+# with no window manager to stop it, resizes the window as any X client can, and checks that
+# the window takes its size back.
 # Usage: smoke_xvfb.sh PATH_TO_GAME PATH_TO_LAYOUT_SPOTS
 set -euo pipefail
 
@@ -44,5 +46,18 @@ while read -r x y rgb what; do
   check "$x" "$y" "$rgb" "$what"
   count=$((count + 1))
 done <<<"$spots"
+
+xdotool windowsize "$window" 200 100
+for _ in $(seq 20); do
+  sleep 0.1
+  xwininfo -id "$window" | grep -q "geometry $size" && break
+done
+if xwininfo -id "$window" | grep -q "geometry $size"; then
+  echo "ok   resized to 200x100 by another client, the window takes back $size"
+  count=$((count + 1))
+else
+  echo "FAIL resized to 200x100 by another client, the window stays $(xwininfo -id "$window" | sed -n 's/.*geometry \([^+-]*\).*/\1/p')"
+  failures=$((failures + 1))
+fi
 echo "$((count - failures)) passed, $failures failed"
 [ "$count" -gt 0 ] && [ "$failures" -eq 0 ]
