@@ -15,6 +15,7 @@
 #ifdef TARVELIN_LINUX_DESKTOP
 #include "font_config_loader.h"
 #include "session_bus.h"
+#include "utf8_locale.h"
 #endif
 
 int main(int argc, char* argv[]) {
@@ -25,6 +26,7 @@ int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
     useOnlyARunningSessionBus();
+    useUtf8CharacterTypes();
     FontConfigLoader fontConfig;
 #endif
     // The game takes no arguments. The toolkit sees only the program's name, so its own options

@@ -51,5 +51,12 @@ out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen timeout 3 \
   "$game" -platform nonexistent -reverse 2>&1)
 status=$?
 check "toolkit options are not read (the window opened and ran until stopped)" test "$status" -eq 124
+
+# Without any locale, as a service or a bare shell starts it, the game starts with nothing to
+# say (the toolkit since 6.8 would warn that it switched to UTF-8).
+mkdir -m 700 "$work/run"
+out=$(env -u LANG -u LC_ALL -u LC_CTYPE -u LC_MESSAGES -u LANGUAGE -u DISPLAY -u WAYLAND_DISPLAY \
+  QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/run" timeout 3 "$game" 2>&1)
+check "without a locale the game starts without a word: ${out:-nothing printed}" test -z "$out"
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]
