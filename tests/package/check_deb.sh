@@ -35,6 +35,8 @@ build_warnings='warning:|CMake Warning|redefined'
 grep -E "$build_warnings" "$work/build.log"
 no_build_warning() { ! grep -qE "$build_warnings" "$work/build.log"; }
 check "the build with Debian's own flags gives no warning and no redefinition" no_build_warning
+ran=$(grep -oE '[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$work/build.log" | tail -1)
+check "the package build ran the tests (${ran:-none})" grep -qE "out of [1-9][0-9]*$" <<<"$ran"
 deb=$(ls "$work"/tarvelin_"$version"_*.deb)
 changes=$(ls "$work"/tarvelin_"$version"_*.changes)
 dpkg-deb -x "$deb" "$work/root"
