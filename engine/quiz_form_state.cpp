@@ -18,34 +18,35 @@ void QuizFormState::Form_Load() {
     NewGame();
 }
 
-bool QuizFormState::Command1_Click(std::int16_t index) {
+Outcome QuizFormState::Command1_Click(std::int16_t index) {
     if (index != kNewGameButton)
-        return false;
+        return Outcome::Ignored;
     NewGame();
-    return true;
+    return Outcome::NewGame;
 }
 
-bool QuizFormState::Label1_Click(std::int16_t index) {
+Outcome QuizFormState::Label1_Click(std::int16_t index) {
     if (index != kHintSpot)
-        return false;
+        return Outcome::Ignored;
     controls_.listSetVisible(ListId::Hint, true);
-    return true;
+    return Outcome::HintShown;
 }
 
-bool QuizFormState::Option1_Click(std::int16_t index) {
+Outcome QuizFormState::Option1_Click(std::int16_t index) {
     if (index != 0 && index != 1)
-        return false;
+        return Outcome::Ignored;
     controls_.setOption1Unselected(index);
     if (Streak == 0) {
         controls_.setTimer1Enabled(true);
         phase_ = GamePhase::Running;
     }
     const double key = readNumber(controls_.listEntry(ListId::Hint, cyclePosition()));
-    if (key == index) {
+    const bool scored = key == index;
+    if (scored) {
         // The streak is a 16-bit count; at its limit the game ends instead of wrapping.
         if (Streak == std::numeric_limits<std::int16_t>::max()) {
             stopAnswering();
-            return true;
+            return Outcome::StreakLimit;
         }
         ++Streak;
         ++Score;
@@ -55,14 +56,17 @@ bool QuizFormState::Option1_Click(std::int16_t index) {
     }
     controls_.setText2(kScoreBox, writeNumber(Score));
     ShowQuestion();
-    return true;
+    return scored ? Outcome::Scored : Outcome::Wiped;
 }
 
-void QuizFormState::Timer1_Timer() {
+Outcome QuizFormState::Timer1_Timer() {
     ++ElapsedSeconds;
     controls_.setText2(kSecondsBox, writeNumber(kGameSeconds - ElapsedSeconds));
-    if (ElapsedSeconds == kGameSeconds)
+    if (ElapsedSeconds == kGameSeconds) {
         stopAnswering();
+        return Outcome::TimeUp;
+    }
+    return Outcome::Ticked;
 }
 
 void QuizFormState::NewGame() {
@@ -109,6 +113,12 @@ void QuizFormState::ShowQuestion() {
     controls_.setCaption(CaptionId::Question, controls_.listEntry(ListId::Question, row));
     controls_.setCaption(CaptionId::UpperAnswer, controls_.listEntry(ListId::Answer0, row));
     controls_.setCaption(CaptionId::LowerAnswer, controls_.listEntry(ListId::Answer1, row));
+}
+
+ShownQuestion QuizFormState::shownQuestion() const {
+    const int row = readListNumber(ListId::Order, cyclePosition());
+    return {controls_.listEntry(ListId::Question, row), controls_.listEntry(ListId::Answer0, row),
+            controls_.listEntry(ListId::Answer1, row)};
 }
 
 // Answering stops: the timer stands still and the frame takes no more clicks until NewGame.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "quiz_controls.h"
 
@@ -15,6 +16,18 @@
 // the streak reached its limit); answers are taken until it is over.
 enum class GamePhase { Waiting, Running, Over };
 
+// What an event did, as each handler hands it back: nothing (an index it does not serve), a new
+// game, the hint list shown, a scoring pick, a pick that wiped the score, a scoring pick that
+// ended the game at the streak's limit, a tick, or the tick that ended the game.
+enum class Outcome { Ignored, NewGame, HintShown, Scored, Wiped, StreakLimit, Ticked, TimeUp };
+
+// The question on screen and its two answers, as the game put them there.
+struct ShownQuestion {
+    std::string question;
+    std::string upperAnswer;
+    std::string lowerAnswer;
+};
+
 class QuizFormState {
 public:
     static constexpr int kGameSeconds = 60;
@@ -24,13 +37,13 @@ public:
     // Once, before the window is first shown.
     void Form_Load();
     // Array handlers receive the index of the control that raised the event and ignore the
-    // indices they do not serve: Command1 serves kNewGameButton, Label1 kHintSpot, Option1 0
-    // and 1. Each returns whether it served the index.
-    bool Command1_Click(std::int16_t index);
-    bool Label1_Click(std::int16_t index);
-    bool Option1_Click(std::int16_t index);
+    // indices they do not serve (Outcome::Ignored): Command1 serves kNewGameButton, Label1
+    // kHintSpot, Option1 0 and 1. Each hands back what the event did.
+    Outcome Command1_Click(std::int16_t index);
+    Outcome Label1_Click(std::int16_t index);
+    Outcome Option1_Click(std::int16_t index);
     // Once per second while Timer1 is enabled.
-    void Timer1_Timer();
+    Outcome Timer1_Timer();
 
     // Only the handlers change these; tests may set them to reach rare states directly.
     int ElapsedSeconds = 0;  // 0 ... kGameSeconds
@@ -38,6 +51,8 @@ public:
     std::int16_t Streak = 0; // scoring picks in a row; Streak mod 20 is the cycle position
 
     GamePhase phase() const { return phase_; }
+    int secondsLeft() const { return kGameSeconds - ElapsedSeconds; }
+    ShownQuestion shownQuestion() const;
 
 private:
     void NewGame();

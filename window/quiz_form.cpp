@@ -64,52 +64,57 @@ void QuizForm::Form_Load() {
 }
 
 void QuizForm::Command1_Click(std::int16_t index) {
-    const bool served = state_.Command1_Click(index);
-    showHintChanges();
-    if (served)
-        narrator_->newGame(questionOnScreen());
+    handled(state_.Command1_Click(index));
 }
 
 void QuizForm::Label1_Click(std::int16_t index) {
-    state_.Label1_Click(index);
-    showHintChanges();
+    handled(state_.Label1_Click(index));
 }
 
 void QuizForm::Option1_Click(std::int16_t index) {
-    const auto scoreBefore = state_.Score;
-    const bool served = state_.Option1_Click(index);
-    showHintChanges();
-    // Told from the game's state, never read back from the controls.
-    if (!served)
-        return;
-    if (state_.phase() == GamePhase::Over) // only the streak limit ends a game at a pick
-        narrator_->ended(spoken::Ending::StreakLimit, state_.Score);
-    else
-        narrator_->answered(state_.Score > scoreBefore, state_.Score, secondsLeft(),
-                            questionOnScreen());
+    handled(state_.Option1_Click(index));
 }
 
 void QuizForm::Timer1_Timer() {
-    state_.Timer1_Timer();
-    showHintChanges();
-    const int left = secondsLeft();
-    if (left == 0)
-        narrator_->ended(spoken::Ending::TimeUp, state_.Score);
-    else
-        narrator_->secondsLeft(left);
+    handled(state_.Timer1_Timer());
 }
 
-int QuizForm::secondsLeft() const {
-    return QuizFormState::kGameSeconds - state_.ElapsedSeconds;
+// What every handler does once the game has acted: the shown hint list catches up, and the
+// screen reader is told what the game says the event did.
+void QuizForm::handled(Outcome outcome) {
+    showHintChanges();
+    switch (outcome) {
+    case Outcome::Ignored:
+    case Outcome::HintShown:
+        break;
+    case Outcome::NewGame:
+        narrator_->newGame(questionOnScreen());
+        break;
+    case Outcome::Scored:
+    case Outcome::Wiped:
+        narrator_->answered(outcome == Outcome::Scored, state_.Score, state_.secondsLeft(),
+                            questionOnScreen());
+        break;
+    case Outcome::StreakLimit:
+        narrator_->ended(spoken::Ending::StreakLimit, state_.Score);
+        break;
+    case Outcome::Ticked:
+        narrator_->secondsLeft(state_.secondsLeft());
+        break;
+    case Outcome::TimeUp:
+        narrator_->ended(spoken::Ending::TimeUp, state_.Score);
+        break;
+    }
 }
 
 QString QuizForm::questionOnScreen() const {
-    return spoken::question(controls_.questionFrame->caption(), controls_.answers[0]->caption(),
-                            controls_.answers[1]->caption());
+    const ShownQuestion shown = state_.shownQuestion();
+    return spoken::question(qText(shown.question), qText(shown.upperAnswer),
+                            qText(shown.lowerAnswer));
 }
 
 void QuizForm::announceStatus() {
-    narrator_->statusAsked(state_.phase(), secondsLeft(), state_.Score);
+    narrator_->statusAsked(state_.phase(), state_.secondsLeft(), state_.Score);
 }
 
 // The first time the window is active, after the screen reader has read the window and the

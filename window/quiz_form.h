@@ -46,8 +46,10 @@ protected:
 private:
     void connectControls();
     void Form_Load();
+    // What every handler does after the game has acted, from what the game says it did.
+    void handled(Outcome outcome);
+    // The question and answers the game has on screen, as the screen reader says them.
     QString questionOnScreen() const;
-    int secondsLeft() const; // of the game's countdown, as the seconds box counts them
     void announceStatus();
     // Acts on one of the game's own keys; false for any other key.
     bool gameKey(const QKeyEvent& key);
@@ -60,7 +62,7 @@ private:
     void listRemove(ListId id, int i) override;
     void listSelect(ListId id, int i) override;
     void listSetVisible(ListId id, bool visible) override;
-    // Brings the shown hint list up to date; every handler calls it before it returns.
+    // Brings the shown hint list up to date (after every handler, and once it is built).
     void showHintChanges();
     // What the question, the answers and the number boxes show.
     void setCaption(CaptionId id, std::string_view text) override;

@@ -96,7 +96,7 @@ TEST_F(Answering, EveryClickIsJudgedAndLeavesTheButtonUnselected) {
 
 TEST_F(Answering, IndicesOtherThanTheTwoButtonsAreIgnored) {
     for (std::int16_t index : {std::int16_t{-1}, std::int16_t{2}, std::int16_t{32767}}) {
-        EXPECT_FALSE(game.Option1_Click(index)) << index;
+        EXPECT_EQ(game.Option1_Click(index), Outcome::Ignored) << index;
         EXPECT_EQ(scoreBox(), "") << index;
         EXPECT_FALSE(controls.timerEnabled) << index;
     }
@@ -142,4 +142,62 @@ TEST_F(Answering, AWholeGameFromStartUpToTheLastTick) {
     EXPECT_FALSE(controls.timerEnabled);
     EXPECT_FALSE(controls.frameEnabled);
     EXPECT_EQ(scoreBox(), "1");
+}
+
+// Each handler hands back what its event did, so the window never works it out from the state.
+struct OutcomeCase {
+    const char* event;
+    Outcome expected;
+};
+void PrintTo(const OutcomeCase& c, std::ostream* out) {
+    *out << c.event;
+}
+
+class EachEvent : public GameFixture, public testing::WithParamInterface<OutcomeCase> {
+protected:
+    Outcome act(const std::string& event) {
+        if (event == "scoring pick")
+            return game.Option1_Click(scoringIndex());
+        if (event == "losing pick")
+            return game.Option1_Click(static_cast<std::int16_t>(1 - scoringIndex()));
+        if (event == "scoring pick at the streak limit") {
+            game.Streak = std::numeric_limits<std::int16_t>::max();
+            return game.Option1_Click(scoringIndex());
+        }
+        if (event == "new game")
+            return game.Command1_Click(kNewGameButton);
+        if (event == "hint spot")
+            return game.Label1_Click(kHintSpot);
+        if (event == "tick")
+            return game.Timer1_Timer();
+        if (event == "the sixtieth tick") {
+            game.ElapsedSeconds = QuizFormState::kGameSeconds - 1;
+            return game.Timer1_Timer();
+        }
+        return game.Label1_Click(0);
+    }
+};
+
+TEST_P(EachEvent, HandsBackWhatItDid) {
+    EXPECT_EQ(act(GetParam().event), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, EachEvent,
+    testing::Values(
+        OutcomeCase{"scoring pick", Outcome::Scored}, OutcomeCase{"losing pick", Outcome::Wiped},
+        OutcomeCase{"scoring pick at the streak limit", Outcome::StreakLimit},
+        OutcomeCase{"new game", Outcome::NewGame}, OutcomeCase{"hint spot", Outcome::HintShown},
+        OutcomeCase{"tick", Outcome::Ticked}, OutcomeCase{"the sixtieth tick", Outcome::TimeUp},
+        OutcomeCase{"a label that is not the hint spot", Outcome::Ignored}));
+
+// The game gives the question on screen from its own lists: what it put in the captions.
+TEST_F(Answering, TheShownQuestionIsWhatTheCaptionsShow) {
+    for (int pick = 0; pick < 25; ++pick) {
+        const ShownQuestion shown = game.shownQuestion();
+        EXPECT_EQ(shown.question, frameCaption()) << pick;
+        EXPECT_EQ(shown.upperAnswer, controls.caption(CaptionId::UpperAnswer)) << pick;
+        EXPECT_EQ(shown.lowerAnswer, controls.caption(CaptionId::LowerAnswer)) << pick;
+        pick % 7 == 6 ? answerLosing() : answerScoring();
+    }
 }
