@@ -253,11 +253,9 @@ Child startAndShow(XServer& screen, const std::vector<std::string>& command) {
 }
 
 void printLatency(const char* what, const std::vector<double>& ms, int missed) {
-    std::printf("| %s | %zu | %.2f ms | %.2f ms | %.2f ms |", what, ms.size(), quantile(ms, 0.5),
-                quantile(ms, 0.99), *std::max_element(ms.begin(), ms.end()));
-    if (missed)
-        std::printf(" %d clicks changed nothing on screen |", missed);
-    std::printf("\n");
+    std::printf("| %s | %zu | %.2f ms | %.2f ms | %.2f ms | %d |\n", what, ms.size(),
+                quantile(ms, 0.5), quantile(ms, 0.99), *std::max_element(ms.begin(), ms.end()),
+                missed);
 }
 
 } // namespace
@@ -323,7 +321,8 @@ int main(int argc, char* argv[]) {
 
     // Click to screen.
     std::printf("| click (XTest release) to the change on the X server | clicks | median | "
-                "99th percentile | max |\n| --- | ---: | ---: | ---: | ---: |\n");
+                "99th percentile | max | clicks that changed nothing on screen |\n"
+                "| --- | ---: | ---: | ---: | ---: | ---: |\n");
     {
         Child child = startAndShow(screen, game);
         std::vector<double> ms;
