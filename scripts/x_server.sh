@@ -4,12 +4,17 @@
 # private Xvfb and exports DISPLAY; stop_x_server stops it by its process id, so call it from
 # the caller's EXIT trap. Each server takes its display number through the server's own lock
 # file, which only one server can hold, and tries the next number when another holds it, so
-# servers started side by side never share one. It listens on its socket file only: an
-# abstract socket of the same number would be shared with a server in a chroot beside this one.
+# servers started side by side never share one. It listens on its socket file only, and takes
+# no number whose abstract socket another server holds: abstract sockets are shared with every
+# chroot beside this one, and a client tries that socket first, so it would reach the other
+# server. It never resets: without -noreset the server starts over when its last client leaves
+# (the readiness check below), and a client that connects meanwhile is refused.
 start_x_server() {
   local number lock
   for number in $(seq 20 120); do
-    Xvfb ":$number" -nolisten tcp -nolisten local -screen 0 "${1:-800x600x24}" >/dev/null 2>&1 &
+    grep -q "@/tmp/.X11-unix/X$number\$" /proc/net/unix 2>/dev/null && continue
+    Xvfb ":$number" -nolisten tcp -nolisten local -noreset -screen 0 "${1:-800x600x24}" \
+      >/dev/null 2>&1 &
     x_server_pid=$!
     lock=/tmp/.X$number-lock
     for _ in $(seq 200); do
