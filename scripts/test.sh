@@ -8,6 +8,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh" test
 cd "$root"
+# shellcheck source=leftovers.sh
+source "$root/scripts/leftovers.sh"
+before=$(leftovers_snapshot)
 failed=()
 pass() { # NAME COMMAND...: runs one pass and notes it when it fails
   local name=$1
@@ -27,6 +30,8 @@ build_and_test() { # NAME PRESET BUILD_OPTIONS...
 }
 build_and_test "the tests" default -DBUILD_TESTING=ON -DTARVELIN_WERROR=ON
 build_and_test "the tests under the sanitizers" asan -DTARVELIN_WERROR=ON
+# The suite leaves the home and temporary folders as it found them.
+leftovers_check "$before" || failed+=("the suite left files behind")
 if [ "${#failed[@]}" -gt 0 ]; then
   printf 'FAILED: %s\n' "${failed[@]}"
   exit 1

@@ -12,12 +12,22 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh" windows
 cache=${TARVELIN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tarvelin}
-# What the home folder holds, outside the cache, to compare at the end: nothing here may write
-# there (Wine's menu builder would, for every prefix).
-home_files() {
-  find "$HOME" -path "$cache" -prune -o -path "$root" -prune -o -printf '%p %T@\n' 2>/dev/null | sort
+# Nothing here may write into the home folder or leave files in the temporary folder (Wine's
+# menu builder would write launchers for every prefix).
+# shellcheck source=leftovers.sh
+source "$root/scripts/leftovers.sh"
+before=$(leftovers_snapshot)
+# Wine keeps its servers' sockets and locks under the temporary folder, a new one for every
+# prefix; they go with a folder of this run's own.
+run_tmp=$(mktemp -d)
+export TMPDIR=$run_tmp
+# Wine's graphics libraries keep a shader cache in the user's cache folder: this run's own.
+export XDG_CACHE_HOME=$run_tmp/cache
+end_run() {
+  WINEPREFIX=$root/build-windows/wine wineserver -k 2>/dev/null || true
+  rm -rf "$run_tmp"
 }
-home_before=$(home_files)
+trap end_run EXIT
 jobs=$(nproc)
 toolchain=$root/scripts/windows/mingw-w64-x86_64.cmake
 qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
@@ -33,7 +43,7 @@ notices=$root/scripts/windows/notices.py
 if [ ! -f "$qt/.complete" ]; then
   echo "Building Qt $qt_version for Windows into $qt (once)"
   work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
+  trap 'rm -rf "$work"; end_run' EXIT
   (cd "$work" && apt-get source -qq "qt6-base=$qt_version" >/dev/null 2>&1) ||
     (cd "$work" && apt-get source -qq qt6-base >/dev/null)
   source=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
@@ -49,7 +59,7 @@ if [ ! -f "$qt/.complete" ]; then
   python3 "$notices" collect "$source" "$qt/notices"
   touch "$qt/.complete"
   rm -rf "$work"
-  trap - EXIT
+  trap end_run EXIT
 fi
 
 # A Qt built before its notices were kept: they come from the same source.
@@ -120,10 +130,7 @@ echo "wrote $dist/SHA256SUMS"
 # Installed silently into a fresh prefix, started, clicked, closed and uninstalled.
 bash "$root/scripts/windows/installer_smoke.sh" "$setup_file"
 
-home_after=$(home_files)
-if [ "$home_before" != "$home_after" ]; then
-  echo "FAIL the Windows build and its checks changed the home folder:"
-  diff <(echo "$home_before") <(echo "$home_after") | grep '^[<>]' | head -20
-  exit 1
-fi
-echo "ok   the home folder is as it was, outside $cache"
+trap - EXIT
+end_run
+leftovers_check "$before" || { echo "FAIL the Windows build and its checks left the above"; exit 1; }
+echo "ok   the home and temporary folders are as they were, outside $cache"

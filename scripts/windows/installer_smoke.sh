@@ -12,6 +12,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../x_server.sh
 source "$here/../x_server.sh"
 work=$(mktemp -d)
+# Wine's server keeps its socket and lock under the temporary folder: this run's own.
+mkdir "$work/tmp"
+export TMPDIR=$work/tmp
+# So do its graphics libraries' shader caches, under the user's cache folder.
+export XDG_CACHE_HOME=$work/cache
 # Wine names files in the locale's encoding: in a UTF-8 one, as on a desktop, the Start-menu
 # entry keeps its Cyrillic name.
 export LC_ALL=C.UTF-8

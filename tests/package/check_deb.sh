@@ -9,6 +9,9 @@ set -uo pipefail
 source_dir=$(cd "$1" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# Lintian and the build tools leave files in the temporary folder; they get one of their own.
+mkdir "$work/tmp"
+export TMPDIR=$work/tmp
 # The checkers read the Cyrillic texts as UTF-8 only in a UTF-8 locale.
 export LC_ALL=C.UTF-8
 version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
