@@ -8,9 +8,15 @@
 # no number whose abstract socket another server holds: abstract sockets are shared with every
 # chroot beside this one, and a client tries that socket first, so it would reach the other
 # server. It never resets: without -noreset the server starts over when its last client leaves
-# (the readiness check below), and a client that connects meanwhile is refused.
+# (the readiness check below), and a client that connects meanwhile is refused. Where no
+# runtime folder is set, as a desktop session sets one, the server's clients get one of their
+# own, which goes with the server: the toolkit would make one in the temporary folder and leave it.
 start_x_server() {
   local number lock
+  if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    x_server_runtime=$(mktemp -d)
+    export XDG_RUNTIME_DIR=$x_server_runtime
+  fi
   for number in $(seq 20 120); do
     grep -q "@/tmp/.X11-unix/X$number\$" /proc/net/unix 2>/dev/null && continue
     Xvfb ":$number" -nolisten tcp -nolisten local -noreset -screen 0 "${1:-800x600x24}" \
@@ -36,6 +42,10 @@ start_x_server() {
 }
 
 stop_x_server() {
+  if [ -n "${x_server_runtime:-}" ]; then
+    rm -rf "$x_server_runtime"
+    x_server_runtime=
+  fi
   [ -n "${x_server_pid:-}" ] || return 0
   kill "$x_server_pid" 2>/dev/null || true
   wait "$x_server_pid" 2>/dev/null || true

@@ -8,6 +8,9 @@ set -uo pipefail
 game=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# Without a usable runtime folder the toolkit makes one in the temporary folder: this check's.
+mkdir "$work/tmp"
+export TMPDIR=$work/tmp
 passes=0 failures=0
 check() {
   if "${@:2}"; then echo "ok   $1"; passes=$((passes + 1)); else echo "FAIL $1"; failures=$((failures + 1)); fi
