@@ -66,7 +66,8 @@ class Voice:
 
     def __init__(self):
         self.cache = {}
-        self.dir = tempfile.mkdtemp()
+        self.folder = tempfile.TemporaryDirectory()  # goes when the player does
+        self.dir = self.folder.name
 
     def duration(self, text):
         if not text.strip():
