@@ -236,13 +236,18 @@ def edge_requests(app, bus):
     answered = 0
     for node in (hints, entry):
         for method, signature in TABLE_CALLS:
+            answers = {}
             for row in EDGES:
                 args = [row] if signature == "(i)" else [row, 0]
-                raw_call(bus, node, "Table", method, signature, args)
+                got = raw_call(bus, node, "Table", method, signature, args)
+                answers[got] = answers.get(got, 0) + 1
                 answered += 1
                 if signature == "(ii)":
-                    raw_call(bus, node, "Table", method, signature, [0, row])
+                    got = raw_call(bus, node, "Table", method, signature, [0, row])
+                    answers[got] = answers.get(got, 0) + 1
                     answered += 1
+            print(f"     edge {label(node)} Table.{method}{signature} at {EDGES}: " +
+                  ", ".join(f"{k} x{v}" for k, v in sorted(answers.items())))
     check(f"{answered} table requests at the edges, on the list and an entry, answered",
           alive(app, bus))
     bars = [n for n in walk(app) if n.get_role() == Atspi.Role.SCROLL_BAR]
@@ -286,16 +291,19 @@ def malformed_requests(app, bus, nodes):
         if node.get_role() in roles:
             continue
         roles.add(node.get_role())
+        answers = {}
         for interface, method, signature in declared_methods(bus, node):
             if not interface.startswith("org.a11y.atspi."):
                 continue
             short = interface[len("org.a11y.atspi."):]
-            if signature:
-                raw_call(bus, node, short, method, None, [])
+            calls = ([(None, [])] if signature else []) + \
+                ([("(s)", ["x"])] if signature != "s" else [])
+            for call_signature, args in calls:
+                got = raw_call(bus, node, short, method, call_signature, args)
+                answers[got] = answers.get(got, 0) + 1
                 sent += 1
-            if signature != "s":
-                raw_call(bus, node, short, method, "(s)", ["x"])
-                sent += 1
+        print(f"     malformed {node.get_role_name()}: " +
+              ", ".join(f"{k} x{v}" for k, v in sorted(answers.items())))
     for method, signature, args in (("Get", "(s)", ["org.a11y.atspi.Accessible"]),
                                     ("Set", "(ss)", ["org.a11y.atspi.Accessible", "Name"]),
                                     ("GetAll", "(s)", ["org.a11y.atspi.Application"])):
