@@ -63,16 +63,16 @@ TEST_F(StartUp, LoadSeedsOnceAndShowsTheFirstQuestionWithEmptyBoxes) {
 TEST_F(StartUp, OnlyTheNewGameButtonIndexStartsANewGame) {
     answerScoring();
     for (std::int16_t index : {std::int16_t{0}, std::int16_t{1}, std::int16_t{3}})
-        EXPECT_FALSE(game.Command1_Click(index));
+        EXPECT_EQ(game.Command1_Click(index), Outcome::Ignored);
     EXPECT_EQ(game.Score, 1);
     EXPECT_TRUE(controls.timerEnabled);
 }
 
 TEST_F(StartUp, OnlyTheHintSpotRevealsTheHintListAndANewGameKeepsItShown) {
     for (std::int16_t index : {std::int16_t{0}, std::int16_t{1}, std::int16_t{2}})
-        EXPECT_FALSE(game.Label1_Click(index));
+        EXPECT_EQ(game.Label1_Click(index), Outcome::Ignored);
     EXPECT_FALSE(controls.hintVisible);
-    EXPECT_TRUE(game.Label1_Click(3));
+    EXPECT_EQ(game.Label1_Click(3), Outcome::HintShown);
     game.Label1_Click(3);
     EXPECT_TRUE(controls.hintVisible);
     game.Command1_Click(2);
