@@ -2,13 +2,11 @@
 # SPDX-FileCopyrightText: 2026 Tarvelin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: in_session.sh COMMAND [ARG...]  Runs a benchmark command in the session every figure
-# is measured in: a private Xvfb server and a private session bus, as in a desktop session
+# is measured in: a private Xvfb server and a private session bus with its own runtime folder,
+# as in a desktop session
 # (without a bus, each program would first launch one of their own), and the same platform
 # settings for every program measured (the game would set QT_XCB_NO_MITSHM itself).
 set -euo pipefail
 export QT_XCB_NO_MITSHM=1
 unset QT_QPA_PLATFORM
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
-trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 bash "$(dirname "$0")/../scripts/desktop_session.sh" "$@"
