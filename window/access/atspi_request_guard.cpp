@@ -70,8 +70,6 @@ class RequestGuard : public QDBusVirtualObject {
 public:
     explicit RequestGuard(QDBusVirtualObject* bridge) : bridge_(bridge) {}
 
-    QDBusVirtualObject* bridge() const { return bridge_; }
-
     QString introspect(const QString& path) const override {
         return bridge_ ? bridge_->introspect(path) : QString();
     }
