@@ -88,7 +88,8 @@ public:
         const bool handled = bridge_->handleMessage(message, connection);
         // The bridge takes the application's id without a word; the registry waits for one.
         if (handled && message.interface() == kProperties && message.member() == u"Set" &&
-            message.isReplyRequired())
+            message.arguments().at(0).toString() == u"org.a11y.atspi.Application" &&
+            message.arguments().at(1).toString() == u"Id" && message.isReplyRequired())
             connection.send(message.createReply());
         return handled;
     }
