@@ -100,7 +100,8 @@ private:
     // text is answered here for the part inside it, as the bridge answers a range inside.
     static bool answerRangeOutsideTheText(const QDBusMessage& message,
                                           const QDBusConnection& connection) {
-        if (message.interface() != u"org.a11y.atspi.Text" || message.member() != u"GetRangeExtents")
+        if (message.interface() != u"org.a11y.atspi.Text" ||
+            message.member() != u"GetRangeExtents" || message.signature() != u"iiu")
             return false;
         const QString id = message.path().section(u'/', -1);
         bool isNumber = false;
