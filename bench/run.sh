@@ -3,15 +3,21 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the optimised tree and prints the benchmark tables (see bench/README.md): the shipped
 # game beside a baseline Qt window on a private X server, then the engine's own operations.
-# PAIRS (default 151) start-up pairs, CLICKS (default 200) clicks per kind.
+# PAIRS (default 151) start-up pairs, CLICKS (default 200) clicks per kind; CORES (default "1 3")
+# the numbers of cores the session is held to, one run each, the X server and the bus included,
+# as on a small machine.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh" bench
 bash "$root/scripts/build.sh" bench >/dev/null
 bin=$root/build-bench
-echo "Run on $(date -u +%Y-%m-%d), $(nproc) cores, $(. /etc/os-release && echo "$PRETTY_NAME")."
-echo
-bash "$root/bench/in_session.sh" "$bin/bench/bench_runner" "$bin/app/tarvelin" \
-  "$bin/bench/baseline_window" "${PAIRS:-151}" "${CLICKS:-200}"
+echo "Run on $(date -u +%Y-%m-%d), a machine of $(nproc) cores, $(. /etc/os-release && echo "$PRETTY_NAME")."
+for cores in ${CORES:-1 3}; do
+  echo
+  echo "Held to $cores core$([ "$cores" -eq 1 ] || echo s) (taskset -c 0-$((cores - 1))):"
+  echo
+  taskset -c "0-$((cores - 1))" bash "$root/bench/in_session.sh" "$bin/bench/bench_runner" \
+    "$bin/app/tarvelin" "$bin/bench/baseline_window" "${PAIRS:-151}" "${CLICKS:-200}"
+done
 echo
 "$bin/bench/engine_bench" --benchmark_min_time=0.2 2>/dev/null
