@@ -18,12 +18,13 @@
 #include <QDBusVariant>
 #include <QWidget>
 
+#include "atspi_bridge_names.h"
+
 namespace {
 
-// Qt 6.4's bridge names its connection to the accessibility bus "a11y", and each object
-// "/org/a11y/atspi/accessible/" followed by its unique id.
-const QString kConnection = QStringLiteral("a11y");
-const QString kObjectPath = QStringLiteral("/org/a11y/atspi/accessible/");
+using atspi_bridge::kConnection;
+// An object's path: this, then its unique id.
+const QString kObjectPath = atspi_bridge::kObjectsPath + u'/';
 
 QDBusMessage descriptionChange(const QDBusConnection& bus, const QString& path,
                                const QString& text) {

@@ -21,12 +21,12 @@
 
 #include <algorithm>
 
+#include "atspi_bridge_names.h"
+
 namespace {
 
-// The toolkit's bridge: its connection to the accessibility bus, and the object path under
-// which it serves every accessible object.
-const QString kConnection = QStringLiteral("a11y");
-const QString kObjectsPath = QStringLiteral("/org/a11y/atspi/accessible");
+using atspi_bridge::kConnection;
+using atspi_bridge::kObjectsPath;
 const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 // AT-SPI's coordinates relative to the object's window (ATSPI_COORD_TYPE_WINDOW).
 constexpr uint kWindowCoordinates = 1;
