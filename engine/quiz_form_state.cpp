@@ -61,7 +61,7 @@ Outcome QuizFormState::Option1_Click(std::int16_t index) {
 
 Outcome QuizFormState::Timer1_Timer() {
     ++ElapsedSeconds;
-    controls_.setText2(kSecondsBox, writeNumber(kGameSeconds - ElapsedSeconds));
+    controls_.setText2(kSecondsBox, writeNumber(secondsLeft()));
     if (ElapsedSeconds == kGameSeconds) {
         stopAnswering();
         return Outcome::TimeUp;
