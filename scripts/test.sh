@@ -12,18 +12,13 @@ cd "$root"
 source "$root/scripts/leftovers.sh"
 before=$(leftovers_snapshot)
 failed=()
-pass() { # NAME COMMAND...: runs one pass and notes it when it fails
-  local name=$1
-  shift
-  "$@" || failed+=("$name")
-}
 # A build and its tests; the tests of a build that failed are not run (they would test the
 # last build that worked).
 build_and_test() { # NAME PRESET BUILD_OPTIONS...
   local name=$1 preset=$2
   shift 2
   if bash scripts/build.sh "$preset" "$@"; then
-    pass "$name" ctest --preset "$preset" --parallel "$(nproc)"
+    ctest --preset "$preset" --parallel "$(nproc)" || failed+=("$name")
   else
     failed+=("$name (its build failed)")
   fi
