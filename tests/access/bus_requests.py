@@ -183,10 +183,15 @@ def a11y_bus():
         Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
 
 
+PROPERTIES = "org.freedesktop.DBus.Properties"
+
+
 def raw_call(bus, node, interface, method, signature, args):
-    """The call's reply, or the error it got: either is an answer. Raises Hung on no answer."""
+    """The call's reply, or the error it got: either is an answer. Raises Hung on no answer.
+    The interface is AT-SPI's, by its last part, or any other by its whole name."""
     try:
-        bus.call_sync(node.app.bus_name, node.path, "org.a11y.atspi." + interface, method,
+        bus.call_sync(node.app.bus_name, node.path,
+                      interface if "." in interface else "org.a11y.atspi." + interface, method,
                       GLib.Variant(signature, tuple(args)) if signature else None, None,
                       Gio.DBusCallFlags.NONE, CALL_TIMEOUT_MS, None)
         return "reply"
@@ -259,13 +264,7 @@ def edge_requests(app, bus):
     nodes = list(walk(app))
     for node in nodes:
         for interface in node.get_interfaces():
-            try:
-                bus.call_sync(node.app.bus_name, node.path, "org.freedesktop.DBus.Properties",
-                              "GetAll", GLib.Variant("(s)", ("org.a11y.atspi." + interface,)),
-                              None, Gio.DBusCallFlags.NONE, CALL_TIMEOUT_MS, None)
-            except GLib.Error as error:
-                if "Timeout" in error.message or "NoReply" in error.message:
-                    raise Hung() from error
+            raw_call(bus, node, PROPERTIES, "GetAll", "(s)", ["org.a11y.atspi." + interface])
     check(f"every property of {len(nodes)} objects is answered", alive(app, bus))
     malformed_requests(app, bus, nodes)
 
@@ -307,13 +306,7 @@ def malformed_requests(app, bus, nodes):
     for method, signature, args in (("Get", "(s)", ["org.a11y.atspi.Accessible"]),
                                     ("Set", "(ss)", ["org.a11y.atspi.Accessible", "Name"]),
                                     ("GetAll", "(s)", ["org.a11y.atspi.Application"])):
-        try:
-            bus.call_sync(app.app.bus_name, app.path, "org.freedesktop.DBus.Properties", method,
-                          GLib.Variant(signature, tuple(args)), None, Gio.DBusCallFlags.NONE,
-                          CALL_TIMEOUT_MS, None)
-        except GLib.Error as error:
-            if "Timeout" in error.message or "NoReply" in error.message:
-                raise Hung() from error
+        raw_call(bus, app, PROPERTIES, method, signature, args)
         sent += 1
     check(f"{sent} calls with missing or mistyped arguments to {len(roles)} roles are answered",
           alive(app, bus))
@@ -340,16 +333,11 @@ def malformed_requests(app, bus, nodes):
     texts = [n for n in nodes if "Text" in n.get_interfaces()]
     got = [raw_call(bus, node, "Text", "GetBoundedRanges", "(iiiiuuu)",
                     [0, 0, 10000, 10000, 0, 0, 0]) for node in texts]
-    try:
-        bus.call_sync(app.app.bus_name, app.path, "org.freedesktop.DBus.Properties", "Set",
-                      GLib.Variant("(ssv)", ("org.a11y.atspi.Application", "Id",
-                                             GLib.Variant("i", 7))),
-                      None, Gio.DBusCallFlags.NONE, CALL_TIMEOUT_MS, None)
-        got.append("reply")
-    except GLib.Error as error:
-        got.append("error" if "Timeout" not in error.message else "none")
+    # No reply at all raises Hung, which fails the run.
+    got.append(raw_call(bus, app, PROPERTIES, "Set", "(ssv)",
+                        ["org.a11y.atspi.Application", "Id", GLib.Variant("i", 7)]))
     check("the text's ranges in a box and the application's id get a reply",
-          "none" not in got and alive(app, bus), ", ".join(got))
+          alive(app, bus), ", ".join(got))
 
 
 # Values of each basic type a client may send: the edges and a few ordinary ones.
