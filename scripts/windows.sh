@@ -42,33 +42,7 @@ notices=$root/scripts/windows/notices.py
 
 if [ ! -f "$qt/.complete" ]; then
   echo "Building Qt $qt_version for Windows into $qt (once)"
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"; end_run' EXIT
-  (cd "$work" && apt-get source -qq "qt6-base=$qt_version" >/dev/null 2>&1) ||
-    (cd "$work" && apt-get source -qq qt6-base >/dev/null)
-  source=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
-  rm -rf "$qt"
-  mkdir -p "$work/build"
-  (cd "$work/build" &&
-    "$source/configure" -prefix "$qt" "${qt_options[@]}" -qt-host-path /usr -xplatform win32-g++ \
-      -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-      -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >"$work/configure.log" 2>&1 ||
-      { tail -30 "$work/configure.log"; exit 1; }
-    cmake --build . --parallel "$jobs" >"$work/build.log" 2>&1 || { tail -30 "$work/build.log"; exit 1; }
-    cmake --install . >/dev/null)
-  python3 "$notices" collect "$source" "$qt/notices"
-  touch "$qt/.complete"
-  rm -rf "$work"
-  trap end_run EXIT
-fi
-
-# A Qt built before its notices were kept: they come from the same source.
-if [ ! -d "$qt/notices" ]; then
-  work=$(mktemp -d)
-  (cd "$work" && apt-get source -qq "qt6-base=$qt_version" >/dev/null 2>&1)
-  python3 "$notices" collect "$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -1)" \
-    "$qt/notices"
-  rm -rf "$work"
+  bash "$root/scripts/windows/build_qt.sh" "$qt" "$qt_version" "${qt_options[@]}"
 fi
 
 out=$root/build-windows

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tarvelin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Usage: build_qt.sh PREFIX QT_VERSION CONFIGURE_OPTION...
+# Builds Qt QT_VERSION for 64-bit Windows from Debian's own qt6-base source with the given
+# configure options, installs it into PREFIX with the notices its attributions owe
+# (PREFIX/notices), and writes PREFIX/build-costs.tsv: each build target with the seconds its
+# compile and link steps took, summed over ninja's jobs, biggest first, so that what an option
+# saves can be read off. PREFIX/.complete marks a finished build.
+set -euo pipefail
+prefix=${1:?usage: build_qt.sh PREFIX QT_VERSION CONFIGURE_OPTION...}
+qt_version=${2:?usage: build_qt.sh PREFIX QT_VERSION CONFIGURE_OPTION...}
+shift 2
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+(cd "$work" && apt-get source -qq "qt6-base=$qt_version" >/dev/null 2>&1) ||
+  (cd "$work" && apt-get source -qq qt6-base >/dev/null)
+source=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
+rm -rf "$prefix"
+mkdir -p "$work/build"
+cd "$work/build"
+"$source/configure" -prefix "$prefix" "$@" -qt-host-path /usr -xplatform win32-g++ \
+  -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" \
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >"$work/configure.log" 2>&1 ||
+  { tail -30 "$work/configure.log"; exit 1; }
+cmake --build . --parallel "$(nproc)" >"$work/build.log" 2>&1 || { tail -30 "$work/build.log"; exit 1; }
+cmake --install . >/dev/null
+python3 "$here/notices.py" collect "$source" "$prefix/notices"
+# ninja's log: one line per output, "start end mtime output hash" in milliseconds; a step with
+# several outputs is counted once. A step belongs to the target whose CMakeFiles/NAME.dir or
+# NAME_autogen folder it writes into, else to its folder.
+awk -F '\t' '!/^#/ && !seen[$1 FS $2 FS $5]++ {
+    path = $4
+    if (match(path, /CMakeFiles\/[^\/]+\.dir\//)) target = substr(path, RSTART + 11, RLENGTH - 16)
+    else if (match(path, /[^\/]+_autogen\//)) target = substr(path, RSTART, RLENGTH - 9)
+    else { target = path; sub(/\/[^\/]*$/, "", target) }
+    cost[target] += ($2 - $1) / 1000
+  }
+  END { for (t in cost) printf "%s\t%.1f\n", t, cost[t] }' .ninja_log | sort -t "$(printf '\t')" -k2,2nr \
+  >"$prefix/build-costs.tsv"
+touch "$prefix/.complete"
