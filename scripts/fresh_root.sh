@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Tarvelin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Usage: fresh_root.sh bookworm|trixie COMMAND
+# Usage: fresh_root.sh bookworm|trixie COMMAND [FOLDER]
 # Runs COMMAND (a shell command line) in a clone of this checkout's committed HEAD, inside a
 # fresh minimal Debian root of that release (bookworm is Debian 12, trixie Debian 13), as on a
 # new machine: nothing installed but the base system. The base root is made once with
 # debootstrap and kept as a tarball in the cache (TARVELIN_CACHE, default ~/.cache/tarvelin);
 # each run starts from a new copy of it, which is removed afterwards. Inside, FRESH_DEBIAN names
-# the release, and CI is passed on. Needs root. Exits with COMMAND's status.
+# the release, and CI is passed on. A FOLDER given is copied in as /carry, for what was built
+# outside to be tried inside. Needs root. Exits with COMMAND's status.
 set -euo pipefail
 suite=${1:?usage: fresh_root.sh bookworm|trixie COMMAND}
-command=${2:?usage: fresh_root.sh bookworm|trixie COMMAND}
+command=${2:?usage: fresh_root.sh bookworm|trixie COMMAND [FOLDER]}
+carry=${3:-}
 case $suite in bookworm | trixie) ;; *) echo "fresh_root.sh: unknown release $suite" >&2; exit 2 ;; esac
 [ "$(id -u)" -eq 0 ] || { echo "fresh_root.sh: needs root" >&2; exit 2; }
 checkout=$(git -C "$(dirname "$0")/.." rev-parse --show-toplevel)
@@ -47,6 +49,7 @@ tar -C "$run" -xf "$base"
 cp /etc/resolv.conf "$run/etc/resolv.conf" 2>/dev/null || true
 mkdir -p "$run/src"
 git clone -q "$checkout" "$run/src/tarvelin"
+[ -z "$carry" ] || cp -r "$carry" "$run/carry"
 mount -t proc proc "$run/proc"
 mount --rbind /dev "$run/dev"
 status=0
