@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Tarvelin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Usage: setup.sh play|test|bench|windows|assets [PACKAGE...]
+# Usage: setup.sh play|test|bench|windows|uia|assets [PACKAGE...]
 # Installs from Debian's archive whatever that purpose needs and is missing, plus any package
 # named after it: play builds and runs the game; test adds every test tool; bench adds the
 # benchmark tools; windows adds the cross compiler, Wine and NSIS, and makes the archive's
-# source packages reachable, for Qt's source; assets adds what make-icons.sh and
+# source packages reachable, for Qt's source; uia runs the Windows build under Wine beside a UI
+# Automation client (tests/uia); assets adds what make-icons.sh and
 # make-screenshots.sh need.
 set -euo pipefail
 
@@ -16,16 +17,18 @@ test=(libgtest-dev libgmock-dev clang-format reuse git file
       espeak-ng locales)
 bench=(libbenchmark-dev libxtst-dev xvfb xauth xdotool x11-utils time)
 windows=(g++-mingw-w64-x86-64-posix ninja-build perl python3 qt6-base-dev-tools dpkg-dev
-         googletest wine wine64 nsis zip imagemagick xvfb xdotool x11-utils)
+         googletest wine wine64 libwine-dev nsis zip imagemagick xvfb xdotool x11-utils)
+uia=(wine wine64 xvfb xauth x11-utils xdotool python3 fonts-liberation)
 assets=(librsvg2-bin imagemagick clang-format xvfb xauth x11-utils xdotool)
 
-purpose=${1:?usage: setup.sh play|test|bench|windows|assets [PACKAGE...]}
+purpose=${1:?usage: setup.sh play|test|bench|windows|uia|assets [PACKAGE...]}
 shift
 case $purpose in
   play) packages=("${play[@]}") ;;
   test) packages=("${play[@]}" "${test[@]}") ;;
   bench) packages=("${play[@]}" "${bench[@]}") ;;
   windows) packages=("${play[@]}" "${windows[@]}") ;;
+  uia) packages=("${uia[@]}") ;;
   assets) packages=("${play[@]}" "${assets[@]}") ;;
   *) echo "setup.sh: unknown purpose $purpose" >&2; exit 2 ;;
 esac

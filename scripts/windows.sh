@@ -7,7 +7,8 @@
 # (TARVELIN_CACHE, default ~/.cache/tarvelin), then GoogleTest and the game into build-windows/,
 # and writes build-windows/dist/tarvelin-VERSION-windows-x86_64.zip and its -setup.exe, which it
 # installs, plays and uninstalls under Wine (scripts/windows/installer_smoke.sh, which also takes
-# the screenshot in docs/screenshots). Fails when a test fails.
+# the screenshot in docs/screenshots), and plays beside a UI Automation client under Wine 10
+# (tests/uia). Fails when a test fails.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh" windows
@@ -103,6 +104,29 @@ echo "wrote $dist/SHA256SUMS"
 
 # Installed silently into a fresh prefix, started, clicked, closed and uninstalled.
 bash "$root/scripts/windows/installer_smoke.sh" "$setup_file"
+
+# What a Windows screen reader is told, through a UI Automation client of ours. Debian 12's Wine 8
+# has no client API (the check says so and skips): there it runs in a fresh Debian 13 root, with
+# Wine 10, on the folder just built and the check as committed.
+probe=$out/game/tests/uia/uia_probe.exe
+uia_status=0
+bash "$root/tests/uia/uia_check.sh" "$stage" "$probe" || uia_status=$?
+if [ "$uia_status" -eq 77 ] && [ -z "${FRESH_DEBIAN:-}" ] && [ "$(id -u)" -eq 0 ]; then
+  carry=$run_tmp/carry
+  mkdir -p "$carry"
+  cp -r "$stage" "$carry/tarvelin"
+  cp "$probe" "$carry/"
+  echo "=== the UI Automation check under Wine 10, in a fresh Debian 13 root"
+  uia_status=0
+  bash "$root/scripts/fresh_root.sh" trixie \
+    "bash scripts/setup.sh uia >/dev/null && bash tests/uia/uia_check.sh /carry/tarvelin /carry/uia_probe.exe" \
+    "$carry" || uia_status=$?
+fi
+case $uia_status in
+  0) ;;
+  77) echo "skip the UI Automation check needs Wine 10, or root for a Debian 13 root beside it" ;;
+  *) echo "FAIL the UI Automation check"; exit 1 ;;
+esac
 
 trap - EXIT
 end_run

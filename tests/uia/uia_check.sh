@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tarvelin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Usage: uia_check.sh GAME_FOLDER UIA_PROBE.exe
+# Plays the Windows build under Wine as a Windows screen-reader user would, with a UI Automation
+# client of our own beside it (uia_probe.exe): the client must see the window's elements with
+# their names, a focus change onto an answer, and the game must raise a notification holding the
+# verdict after a pick, F2's reply, and the end of the game. Wine before 10 has no UI Automation
+# client API to speak of: exits 77 (skipped) there. Wine 10 takes a notification and delivers
+# it to nobody, so where the client receives none, what the game raised is read from Wine's own
+# trace of the call.
+set -uo pipefail
+game=$(realpath "$1")
+probe=$(realpath "$2")
+here=$(cd "$(dirname "$0")" && pwd)
+wine_major=$(wine --version 2>/dev/null | sed -n 's/^wine-\([0-9]*\).*/\1/p')
+if [ "${wine_major:-0}" -lt 10 ]; then
+  echo "skip: $(wine --version 2>/dev/null || echo 'no Wine') has no UI Automation client API"
+  exit 77
+fi
+# shellcheck source=../../scripts/x_server.sh
+source "$here/../../scripts/x_server.sh"
+work=$(mktemp -d)
+export XDG_CACHE_HOME=$work/cache LC_ALL=C.UTF-8
+# Wine 10 is 64-bit only here: WINEARCH=win64 would have it look for a 32-bit part. It aborts
+# with TMPDIR set, so its server's folder, named after the prefix's device and inode, goes in
+# a folder of its own in /tmp and is removed by name.
+export WINEPREFIX=$work/prefix WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+mkdir "$WINEPREFIX"
+server=$(printf 'server-%x-%x' "0x$(stat -c %D "$WINEPREFIX")" "$(stat -c %i "$WINEPREFIX")")
+cleanup() {
+  for pid in ${probe_pid:-} ${game_pid:-}; do kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; done
+  wineserver -k 2>/dev/null || true
+  stop_x_server
+  rm -rf "$work"
+  for folder in /tmp/wine-* "/tmp/.wine-$(id -u)"; do
+    [ -d "$folder/$server" ] && rm -rf "${folder:?}/$server" && rmdir "$folder" 2>/dev/null
+  done
+  true
+}
+trap cleanup EXIT
+start_x_server || exit 1
+wineboot -i >/dev/null 2>&1
+wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Times New Roman' /d 'Liberation Serif' \
+  /f >/dev/null 2>&1
+
+WINEDEBUG=-all,fixme+uiautomation wine "$game/tarvelin.exe" >/dev/null 2>"$work/game.err" &
+game_pid=$!
+window=$(find_window 487x337 300)
+[ -n "$window" ] || { echo "FAIL the game's window never appeared"; exit 1; }
+# Through one whole game: 60 s from the first answer, and some to spare.
+wine "$probe" Тарвелин 80 >"$work/probe.out" 2>"$work/probe.err" &
+probe_pid=$!
+for _ in $(seq 600); do
+  grep -qx ready "$work/probe.out" 2>/dev/null && break
+  kill -0 "$probe_pid" 2>/dev/null || break
+  sleep 0.1
+done
+grep -qx ready "$work/probe.out" || { echo "FAIL the client never got ready:"; cat "$work/probe.out" "$work/probe.err"; exit 1; }
+
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+sleep 1
+key() { xdotool key "$1"; sleep "${2:-1}"; }
+key Tab
+key Tab
+key 1 1.5   # the first answer starts the clock
+key F2 1.5
+# The end comes 60 s after the first answer.
+sleep 60
+wait "$probe_pid"
+probe_pid=
+
+python3 "$here/judge_uia.py" "$work/probe.out" "$work/game.err"
