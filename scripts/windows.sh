@@ -32,11 +32,23 @@ trap end_run EXIT
 jobs=$(nproc)
 toolchain=$root/scripts/windows/mingw-w64-x86_64.cmake
 qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
-# What the game uses of Qt, and nothing it does not: no OpenGL, network, SQL, printing, D-Bus.
+# What the game uses of Qt, and nothing it does not: no OpenGL, network, SQL, printing, D-Bus,
+# no image formats but the PNG built into Gui, no Direct2D platform plugin or Vista style (the
+# game draws with Fusion), and none of the widgets, dialogs and text formats it never shows.
+# -no-feature-direct2d would also drop the DirectWrite font database that qwindows needs (Qt 6.4
+# then fails to link it): direct2d1_1 drops only the Direct2D plugin.
 qt_options=(-release -shared -nomake examples -nomake tests -opengl no -no-feature-vulkan -no-dbus
   -no-icu -no-glib -no-openssl -no-feature-sql -no-feature-network -no-feature-printsupport
   -no-feature-concurrent -no-feature-xml -no-feature-tabletevent -qt-zlib -qt-libpng
-  -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre)
+  -qt-freetype -qt-harfbuzz -qt-pcre -no-feature-direct2d1_1 -no-feature-style-windowsvista
+  -no-ico -no-gif -no-feature-jpeg -no-feature-movie -no-feature-pdf -no-feature-textodfwriter
+  -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-graphicsview
+  -no-feature-filedialog -no-feature-colordialog -no-feature-fontdialog -no-feature-wizard
+  -no-feature-inputdialog -no-feature-progressdialog -no-feature-errormessage
+  -no-feature-calendarwidget -no-feature-datetimeedit -no-feature-mdiarea -no-feature-dockwidget
+  -no-feature-toolbox -no-feature-undoview -no-feature-columnview -no-feature-keysequenceedit
+  -no-feature-lcdnumber -no-feature-dial -no-feature-fontcombobox -no-feature-splashscreen
+  -no-feature-tablewidget -no-feature-textbrowser)
 key=$(printf '%s\n' "$qt_version" "${qt_options[@]}" | sha256sum | cut -c1-16)
 qt=$cache/qt-windows-$key
 notices=$root/scripts/windows/notices.py
