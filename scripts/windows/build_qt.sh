@@ -6,7 +6,8 @@
 # configure options, installs it into PREFIX with the notices its attributions owe
 # (PREFIX/notices), and writes PREFIX/build-costs.tsv: each build target with the seconds its
 # compile and link steps took, summed over ninja's jobs, biggest first, so that what an option
-# saves can be read off. PREFIX/.complete marks a finished build.
+# saves can be read off, and PREFIX/build-time.txt: the whole build's wall-clock and CPU time.
+# PREFIX/.complete marks a finished build.
 set -euo pipefail
 prefix=${1:?usage: build_qt.sh PREFIX QT_VERSION CONFIGURE_OPTION...}
 qt_version=${2:?usage: build_qt.sh PREFIX QT_VERSION CONFIGURE_OPTION...}
@@ -24,7 +25,9 @@ cd "$work/build"
   -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" \
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >"$work/configure.log" 2>&1 ||
   { tail -30 "$work/configure.log"; exit 1; }
-cmake --build . --parallel "$(nproc)" >"$work/build.log" 2>&1 || { tail -30 "$work/build.log"; exit 1; }
+TIMEFORMAT='%R %U %S'
+{ time cmake --build . --parallel "$(nproc)" >"$work/build.log" 2>&1; } 2>"$work/time" ||
+  { tail -30 "$work/build.log"; exit 1; }
 cmake --install . >/dev/null
 python3 "$here/notices.py" collect "$source" "$prefix/notices"
 # ninja's log: one line per output, "start end mtime output hash" in milliseconds; a step with
@@ -39,4 +42,7 @@ awk -F '\t' '!/^#/ && !seen[$1 FS $2 FS $5]++ {
   }
   END { for (t in cost) printf "%s\t%.1f\n", t, cost[t] }' .ninja_log | sort -t "$(printf '\t')" -k2,2nr \
   >"$prefix/build-costs.tsv"
+read -r wall user sys <"$work/time"
+printf 'the build on %s cores: %s s, %s s of CPU time\n' "$(nproc)" "$wall" \
+  "$(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%.1f", u + s }')" >"$prefix/build-time.txt"
 touch "$prefix/.complete"
