@@ -18,14 +18,13 @@ cache=${TARVELIN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tarvelin}
 # shellcheck source=leftovers.sh
 source "$root/scripts/leftovers.sh"
 before=$(leftovers_snapshot)
-# Wine keeps its servers' sockets and locks under the temporary folder, a new one for every
-# prefix; they go with a folder of this run's own.
+# shellcheck source=windows/wine_prefix.sh
+source "$root/scripts/windows/wine_prefix.sh"
 run_tmp=$(mktemp -d)
-export TMPDIR=$run_tmp
 # Wine's graphics libraries keep a shader cache in the user's cache folder: this run's own.
 export XDG_CACHE_HOME=$run_tmp/cache
 end_run() {
-  WINEPREFIX=$root/build-windows/wine wineserver -k 2>/dev/null || true
+  wine_prefix_end "$root/build-windows/wine"
   rm -rf "$run_tmp"
 }
 trap end_run EXIT

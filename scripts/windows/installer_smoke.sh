@@ -11,22 +11,17 @@ shot=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../x_server.sh
 source "$here/../x_server.sh"
+# shellcheck source=wine_prefix.sh
+source "$here/wine_prefix.sh"
 work=$(mktemp -d)
-# Wine's server keeps its socket and lock under the temporary folder: this run's own.
-mkdir "$work/tmp"
-export TMPDIR=$work/tmp
-# So do its graphics libraries' shader caches, under the user's cache folder.
+# Wine's graphics libraries keep shader caches under the user's cache folder: this run's own.
 export XDG_CACHE_HOME=$work/cache
 # Wine names files in the locale's encoding: in a UTF-8 one, as on a desktop, the Start-menu
 # entry keeps its Cyrillic name.
 export LC_ALL=C.UTF-8
-# Without the menu builder, which would write the Start-menu entry's launcher and icons into the
-# real home folder.
-export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 cleanup() {
   if [ -n "${game:-}" ]; then kill "$game" 2>/dev/null; wait "$game" 2>/dev/null; fi || true
-  wineserver -k 2>/dev/null || true
+  wine_prefix_end
   stop_x_server
   rm -rf "$work"
 }
@@ -36,9 +31,7 @@ check() {
   if "${@:2}"; then echo "ok   $1"; passes=$((passes + 1)); else echo "FAIL $1"; failures=$((failures + 1)); fi
 }
 start_x_server || exit 1
-wineboot -i >/dev/null 2>&1
-wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Times New Roman' /d 'Liberation Serif' \
-  /f >/dev/null 2>&1
+wine_prefix_begin "$work/prefix"
 
 wine "$setup" /S >/dev/null 2>&1
 installed=$(find "$WINEPREFIX/drive_c" -ipath '*/tarvelin/tarvelin.exe' | head -1)

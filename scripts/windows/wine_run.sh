@@ -5,20 +5,17 @@
 # the prefix TARVELIN_WINEPREFIX (made on first use), finding Qt's and MinGW's libraries through
 # WINEPATH. Wine does not hand QT_* variables to the program; they go as WINEQT_*.
 set -euo pipefail
-export WINEPREFIX=${TARVELIN_WINEPREFIX:?} WINEARCH=win64 WINEDEBUG=-all
-# No prompts to install Mono or Gecko, which nothing here needs, and no menu builder: it would
-# write launchers and icons for the prefix into the real home folder.
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# shellcheck source=wine_prefix.sh
+source "$(dirname "$0")/wine_prefix.sh"
+if [ -d "${TARVELIN_WINEPREFIX:?}" ]; then
+  wine_env "$TARVELIN_WINEPREFIX"
+else
+  wine_prefix_begin "$TARVELIN_WINEPREFIX"
+fi
 qt=${TARVELIN_QT:?}
 z() { echo "Z:${1//\//\\}"; }
 gcc_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
 export WINEPATH="$(z "$qt/bin");$(z "$gcc_dir");$(z /usr/x86_64-w64-mingw32/lib)"
-if [ ! -d "$WINEPREFIX" ]; then
-  wineboot -i >/dev/null 2>&1
-  # The layout's font is Times New Roman; Debian serves it as Liberation Serif.
-  wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Times New Roman' /d 'Liberation Serif' \
-    /f >/dev/null 2>&1
-fi
 # The offscreen platform reads its fonts from one folder: Debian's Liberation fonts.
 if [ "${QT_QPA_PLATFORM:-}" = offscreen ] && [ -z "${QT_QPA_FONTDIR:-}" ]; then
   export QT_QPA_FONTDIR='Z:\usr\share\fonts\truetype\liberation'

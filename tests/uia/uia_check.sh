@@ -20,30 +20,19 @@ if [ "${wine_major:-0}" -lt 10 ]; then
 fi
 # shellcheck source=../../scripts/x_server.sh
 source "$here/../../scripts/x_server.sh"
+# shellcheck source=../../scripts/windows/wine_prefix.sh
+source "$here/../../scripts/windows/wine_prefix.sh"
 work=$(mktemp -d)
 export XDG_CACHE_HOME=$work/cache LC_ALL=C.UTF-8
-# Wine 10 is 64-bit only here: WINEARCH=win64 would have it look for a 32-bit part. It aborts
-# with TMPDIR set, so its server's folder, named after the prefix's device and inode, goes in
-# a folder of its own in /tmp and is removed by name.
-export WINEPREFIX=$work/prefix WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-mkdir "$WINEPREFIX"
-server=$(printf 'server-%x-%x' "0x$(stat -c %D "$WINEPREFIX")" "$(stat -c %i "$WINEPREFIX")")
 cleanup() {
   for pid in ${probe_pid:-} ${game_pid:-}; do kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; done
-  wineserver -k 2>/dev/null || true
+  wine_prefix_end
   stop_x_server
   rm -rf "$work"
-  for folder in /tmp/wine-* "/tmp/.wine-$(id -u)"; do
-    [ -d "$folder/$server" ] && rm -rf "${folder:?}/$server" && rmdir "$folder" 2>/dev/null
-  done
-  true
 }
 trap cleanup EXIT
 start_x_server || exit 1
-wineboot -i >/dev/null 2>&1
-wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Times New Roman' /d 'Liberation Serif' \
-  /f >/dev/null 2>&1
+wine_prefix_begin "$work/prefix"
 
 WINEDEBUG=-all,fixme+uiautomation wine "$game/tarvelin.exe" >/dev/null 2>"$work/game.err" &
 game_pid=$!
