@@ -48,6 +48,11 @@ qt_options=(-release -shared -nomake examples -nomake tests -opengl no -no-featu
   -no-feature-toolbox -no-feature-undoview -no-feature-columnview -no-feature-keysequenceedit
   -no-feature-lcdnumber -no-feature-dial -no-feature-fontcombobox -no-feature-splashscreen
   -no-feature-tablewidget -no-feature-textbrowser)
+# Qt 6.7 added a Windows 11 style, which the game does not use either; earlier Qt's configure
+# rejects the name.
+if dpkg --compare-versions "$qt_version" ge 6.7; then
+  qt_options+=(-no-feature-style-windows11)
+fi
 key=$(printf '%s\n' "$qt_version" "${qt_options[@]}" | sha256sum | cut -c1-16)
 qt=$cache/qt-windows-$key
 notices=$root/scripts/windows/notices.py
