@@ -79,7 +79,7 @@ cmake -S "$root" -B "$out/game" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" -DGTest_DIR="$gtest/lib/cmake/GTest" \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/windows/wine_run.sh" \
-  -DBUILD_TESTING=ON -DTARVELIN_WERROR=ON >/dev/null
+  -DBUILD_TESTING=ON -DTARVELIN_BENCH=ON -DTARVELIN_WERROR=ON >/dev/null
 cmake --build "$out/game" --parallel "$jobs"
 
 ctest --test-dir "$out/game" --output-on-failure --parallel "$jobs"
