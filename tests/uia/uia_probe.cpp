@@ -25,14 +25,17 @@
 #include <mutex>
 #include <string>
 
-// Older UI Automation headers (Wine 8's) name the notification handler without declaring it.
+// Older UI Automation headers (Wine 8's) name the notification handler without declaring it,
+// nor the two enumerations it takes (passed as int).
 #ifndef __IUIAutomationNotificationEventHandler_INTERFACE_DEFINED__
 #define __IUIAutomationNotificationEventHandler_INTERFACE_DEFINED__
+enum NotificationKind : int {};
+enum NotificationProcessing : int {};
 MIDL_INTERFACE("c7cb2637-e6c2-4d0c-85de-4948c02175c7")
 IUIAutomationNotificationEventHandler : public IUnknown {
     virtual HRESULT STDMETHODCALLTYPE HandleNotificationEvent(
-        IUIAutomationElement * sender, int kind, int processing, BSTR displayString,
-        BSTR activityId) = 0;
+        IUIAutomationElement * sender, enum NotificationKind kind,
+        enum NotificationProcessing processing, BSTR displayString, BSTR activityId) = 0;
 };
 __CRT_UUID_DECL(IUIAutomationNotificationEventHandler, 0xc7cb2637, 0xe6c2, 0x4d0c, 0x85, 0xde, 0x49,
                 0x48, 0xc0, 0x21, 0x75, 0xc7)
@@ -118,9 +121,11 @@ public:
 
 class NotificationHandler : public Handler<IUIAutomationNotificationEventHandler> {
 public:
-    HRESULT STDMETHODCALLTYPE HandleNotificationEvent(IUIAutomationElement*, int kind, int,
-                                                      BSTR text, BSTR) override {
-        report("notification\t" + std::to_string(kind) + "\t" + field(text));
+    HRESULT STDMETHODCALLTYPE HandleNotificationEvent(IUIAutomationElement*,
+                                                      enum NotificationKind kind,
+                                                      enum NotificationProcessing, BSTR text,
+                                                      BSTR) override {
+        report("notification\t" + std::to_string(static_cast<int>(kind)) + "\t" + field(text));
         return S_OK;
     }
 };
