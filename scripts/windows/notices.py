@@ -38,6 +38,18 @@ def attributions(path):
     return found if isinstance(found, list) else [found]
 
 
+def field(entry, name):
+    """A text field of an attribution; newer Qt gives some, such as Copyright, as a list of lines."""
+    value = entry.get(name) or ""
+    return "\n".join(value) if isinstance(value, list) else value
+
+
+def licence_files(entry):
+    """The licence files an attribution names: LicenseFile (one or more, space-separated) or,
+    in newer Qt, the list LicenseFiles."""
+    return field(entry, "LicenseFile").split() + list(entry.get("LicenseFiles") or [])
+
+
 def collect(source, dest):
     shutil.rmtree(dest, ignore_errors=True)
     os.makedirs(os.path.join(dest, "LICENSES"))
@@ -50,7 +62,7 @@ def collect(source, dest):
         os.makedirs(kept, exist_ok=True)
         shutil.copy(os.path.join(folder, "qt_attribution.json"), kept)
         for entry in attributions(os.path.join(folder, "qt_attribution.json")):
-            for name in (entry.get("LicenseFile") or "").split():
+            for name in licence_files(entry):
                 text = os.path.normpath(os.path.join(folder, name))
                 if os.path.isfile(text):
                     target = os.path.normpath(os.path.join(kept, name))
@@ -118,14 +130,14 @@ def write(stage, notices, qt_version, qt_options):
         elif component.startswith("qt:") and component[3:] in qt:
             entry, folder = qt[component[3:]]
             files = []
-            for name in (entry.get("LicenseFile") or "").split():
+            for name in licence_files(entry):
                 path = os.path.normpath(os.path.join(folder, name))
                 if os.path.isfile(path):
                     files.append(keep(path, f"{entry['Id']}-{os.path.basename(name)}"))
-            copyright_ = (entry.get("Copyright") or "").strip().replace("\n", "\n    ")
+            copyright_ = field(entry, "Copyright").strip().replace("\n", "\n    ")
             text = (f"{entry.get('Name', entry['Id'])}"
                     f"{' ' + entry['Version'] if entry.get('Version') else ''}, in Qt: "
-                    f"{entry.get('License') or 'public domain'}"
+                    f"{field(entry, 'License') or 'public domain'}"
                     f"{', text in ' + ', '.join(files) if files else ''}."
                     f"{chr(10) + '    ' + copyright_ if copyright_ else ''}")
         else:
