@@ -41,11 +41,13 @@ for runtime in set unset; do
   [ "$runtime" = set ] && environment+=(XDG_RUNTIME_DIR="$root/run")
   env "${environment[@]}" "$game" >"$root/game.out" 2>&1 &
   game_pid=$!
-  for _ in $(seq 100); do
-    xdotool search --classname tarvelin >/dev/null 2>&1 && break
+  # Until it is shown, not only made: on a busy machine the window exists a while unmapped.
+  window=
+  for _ in $(seq 150); do
+    window=$(xdotool search --onlyvisible --classname tarvelin 2>/dev/null | head -1)
+    [ -n "$window" ] && break
     sleep 0.1
   done
-  window=$(xdotool search --onlyvisible --classname tarvelin 2>/dev/null | head -1)
   check "runtime folder $runtime: the window opens" test -n "$window"
   if [ -n "$window" ]; then
     # An answer starts the countdown; the first tick follows a second later.
