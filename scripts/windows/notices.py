@@ -13,6 +13,7 @@
 
 import json
 import os
+import re
 import shutil
 import sys
 
@@ -55,7 +56,10 @@ def collect(source, dest):
     os.makedirs(os.path.join(dest, "LICENSES"))
     for name in QT_LICENCES:
         shutil.copy(os.path.join(source, "LICENSES", name), os.path.join(dest, "LICENSES"))
-    for folder, _, files in os.walk(os.path.join(source, "src")):
+    # Qt's sources, and the tool folder whose gradient presets are compiled into Qt GUI.
+    found = [walked for top in ("src", "util/gradientgen")
+             for walked in os.walk(os.path.join(source, top))]
+    for folder, _, files in found:
         if "qt_attribution.json" not in files:
             continue
         kept = os.path.join(dest, "attributions", os.path.relpath(folder, source))
@@ -71,12 +75,13 @@ def collect(source, dest):
 
 
 def qt_entries(notices):
-    """Every Qt attribution, by its Id, with the folder its licence files are named from."""
+    """Every Qt attribution, by its Id in lower case (Qt 6.8 spells some Ids otherwise than 6.4),
+    with the folder its licence files are named from."""
     out = {}
     for folder, _, files in os.walk(os.path.join(notices, "attributions")):
         if "qt_attribution.json" in files:
             for entry in attributions(os.path.join(folder, "qt_attribution.json")):
-                out[entry["Id"]] = (entry, folder)
+                out[entry["Id"].lower()] = (entry, folder)
     return out
 
 
@@ -84,12 +89,19 @@ def crlf(text):
     return text.replace("\r\n", "\n").replace("\n", "\r\n")
 
 
+def version(text):
+    """The leading numbers of a version, "6.8.2+dfsg-9" as (6, 8, 2)."""
+    return tuple(int(n) for n in re.match(r"[\d.]*\d", text).group(0).split("."))
+
+
 def write(stage, notices, qt_version, qt_options):
     rows = []
     with open(os.path.join(HERE, "notices.tsv"), encoding="utf-8") as f:
         for line in f:
             if line.strip() and not line.startswith("#"):
-                rows.append(line.rstrip("\n").split("\t"))
+                file, component, *since = line.rstrip("\n").split("\t")
+                if not since or version(qt_version) >= version(since[0]):
+                    rows.append((file, component))
     shipped = sorted(os.path.relpath(os.path.join(d, n), stage).replace(os.sep, "/")
                      for d, _, names in os.walk(stage) for n in names if n.endswith(SHIPPED))
     listed = {file for file, _ in rows}
@@ -127,8 +139,8 @@ def write(stage, notices, qt_version, qt_options):
                     "replaced by others built from the source named above.")
         elif component in DEBIAN_COPYRIGHT:
             text = f"{NAMES[component]}, texts in {keep(DEBIAN_COPYRIGHT[component], component + '.txt')}."
-        elif component.startswith("qt:") and component[3:] in qt:
-            entry, folder = qt[component[3:]]
+        elif component.startswith("qt:") and component[3:].lower() in qt:
+            entry, folder = qt[component[3:].lower()]
             files = []
             for name in licence_files(entry):
                 path = os.path.normpath(os.path.join(folder, name))
