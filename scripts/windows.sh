@@ -33,7 +33,8 @@ toolchain=$root/scripts/windows/mingw-w64-x86_64.cmake
 qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
 # What the game uses of Qt, and nothing it does not: no OpenGL, network, SQL, printing, D-Bus,
 # no image formats but the PNG built into Gui, no Direct2D platform plugin or Vista style (the
-# game draws with Fusion), and none of the widgets, dialogs and text formats it never shows.
+# game draws with Fusion), none of the widgets, dialogs and text formats it never shows, and no
+# built-in copy of freedesktop.org's MIME database, which it never asks.
 # -no-feature-direct2d would also drop the DirectWrite font database that qwindows needs (Qt 6.4
 # then fails to link it): direct2d1_1 drops only the Direct2D plugin.
 qt_options=(-release -shared -nomake examples -nomake tests -opengl no -no-feature-vulkan -no-dbus
@@ -47,7 +48,7 @@ qt_options=(-release -shared -nomake examples -nomake tests -opengl no -no-featu
   -no-feature-calendarwidget -no-feature-datetimeedit -no-feature-mdiarea -no-feature-dockwidget
   -no-feature-toolbox -no-feature-undoview -no-feature-columnview -no-feature-keysequenceedit
   -no-feature-lcdnumber -no-feature-dial -no-feature-fontcombobox -no-feature-splashscreen
-  -no-feature-tablewidget -no-feature-textbrowser)
+  -no-feature-tablewidget -no-feature-textbrowser -no-feature-mimetype-database)
 # Qt 6.7 added a Windows 11 style, which the game does not use either; earlier Qt's configure
 # rejects the name.
 if dpkg --compare-versions "$qt_version" ge 6.7; then
