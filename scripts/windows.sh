@@ -75,6 +75,19 @@ fi
 
 # Test discovery runs the test programs under Wine while building.
 export TARVELIN_WINEPREFIX=$out/wine TARVELIN_QT=$qt
+# They run side by side under one Wine server, kept running until the end: a program that
+# starts just as the server quits after the last one has left fails ("recvmsg: Connection
+# reset by peer"). The prefix's services, which live as long as the server, are started here
+# with nothing of the tests' open: they would hold a test's output open and ctest would wait.
+(
+  [ -d "$TARVELIN_WINEPREFIX" ] || wine_prefix_begin "$TARVELIN_WINEPREFIX"
+  wine_env "$TARVELIN_WINEPREFIX"
+  # A server still running (the boot's, or a run's that was cut off) cannot be made to stay.
+  wineserver -k || true
+  wineserver -w
+  wineserver -p
+  wine hostname
+) </dev/null >/dev/null 2>&1
 # The cross Qt's own toolchain file loads the MinGW one, named here wherever the tree lies.
 cmake -S "$root" -B "$out/game" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
