@@ -334,7 +334,9 @@ private slots:
         click(answer(false)); // Streak is 0 again, so this enables the running timer again
         QVERIFY2(timer()->remainingTime() <= 650,
                  qPrintable(QString::number(timer()->remainingTime())));
-        QTRY_COMPARE_WITH_TIMEOUT(secondsBox(), QStringLiteral("59"), 2000);
+        // The period is held by the two checks around this; the wait only bounds a busy
+        // machine's delay in delivering the tick.
+        QTRY_COMPARE_WITH_TIMEOUT(secondsBox(), QStringLiteral("59"), 5000);
         QVERIFY(clock.elapsed() >= 950);
     }
 };
