@@ -22,6 +22,7 @@ RUN_BY = {
     "ctest --preset default -R ScreenReader --output-on-failure": "test.sh runs every test",
     "ctest --preset default -R QuizForm.theKeyboardAlonePlaysTheGame": "test.sh runs every test",
     "bash bench/run.sh": "not run: a benchmark takes many minutes and needs a quiet machine",
+    "bash bench/wine.sh": "not run: a benchmark, as run.sh, on the Windows build",
 }
 
 failures = 0
