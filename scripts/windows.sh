@@ -80,8 +80,11 @@ export TARVELIN_WINEPREFIX=$out/wine TARVELIN_QT=$qt
 # reset by peer"). The prefix's services, which live as long as the server, are started here
 # with nothing of the tests' open: they would hold a test's output open and ctest would wait.
 (
-  [ -d "$TARVELIN_WINEPREFIX" ] || wine_prefix_begin "$TARVELIN_WINEPREFIX"
-  wine_env "$TARVELIN_WINEPREFIX"
+  if [ -d "$TARVELIN_WINEPREFIX" ]; then
+    wine_env "$TARVELIN_WINEPREFIX"
+  else
+    wine_prefix_begin "$TARVELIN_WINEPREFIX"
+  fi
   # A server still running (the boot's, or a run's that was cut off) cannot be made to stay.
   wineserver -k || true
   wineserver -w
