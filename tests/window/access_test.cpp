@@ -244,7 +244,7 @@ private slots:
         QVERIFY(said.at(0).at(0).toString().endsWith(QStringLiteral("Краен резултат: 32767.")));
     }
 
-    // The seconds left at 30, 10 and 5 ride on a verdict said from three seconds before the
+    // The seconds left at 30, 10 and 5 ride on a verdict said from two seconds before the
     // moment to one after ("answer 10"); alone, they come at the moment after three quiet
     // seconds, or late once no verdict can carry them. In the last five seconds a verdict is its
     // word alone ("answer, word only"). The end is always said.
@@ -257,8 +257,11 @@ private slots:
             << QList<int>{} << 0
             << QStringList{"30 секунди.", "10 секунди.", "5 секунди.",
                            QStringLiteral("Времето изтече. Краен резултат: 1.")};
-        QTest::newRow("an answer three seconds before 10")
-            << QList<int>{13} << 0 << QStringList{"30 секунди.", "answer 10", "5 секунди.", end};
+        QTest::newRow("an answer two seconds before 10")
+            << QList<int>{12} << 0 << QStringList{"30 секунди.", "answer 10", "5 секунди.", end};
+        QTest::newRow("an answer three seconds before 10: late")
+            << QList<int>{13} << 0
+            << QStringList{"30 секунди.", "answer", "8 секунди.", "5 секунди.", end};
         QTest::newRow("an answer four seconds before 10")
             << QList<int>{14} << 0
             << QStringList{"30 секунди.", "answer", "10 секунди.", "5 секунди.", end};
@@ -270,8 +273,8 @@ private slots:
             << QList<int>{} << 12
             << QStringList{"30 секунди.", "status", "8 секунди.", "5 секунди.",
                            QStringLiteral("Времето изтече. Краен резултат: 1.")};
-        QTest::newRow("an answer six seconds before the end")
-            << QList<int>{6} << 0 << QStringList{"30 секунди.", "10 секунди.", "answer 5", end};
+        QTest::newRow("an answer seven seconds before the end")
+            << QList<int>{7} << 0 << QStringList{"30 секунди.", "10 секунди.", "answer 5", end};
         QTest::newRow("an answer five seconds before the end")
             << QList<int>{5} << 0
             << QStringList{"30 секунди.", "10 секунди.", "5 секунди.", "answer, word only", end};

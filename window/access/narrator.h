@@ -18,7 +18,7 @@ class Announcer;
 // chooses the words and whether to speak at all. The verdict of an answer always comes, and so
 // does the end of a game. A screen reader speaks the game's messages one after another, and only
 // the player's next key cuts them short, so the seconds left at 30, 10 and 5 ride on a verdict
-// said from three seconds before that moment to one after; they stand alone at the moment only
+// said from two seconds before that moment to one after; they stand alone at the moment only
 // when no message came in the seconds before, and late, alone, when no verdict took them.
 class Narrator {
 public:
@@ -44,10 +44,12 @@ public:
     // keeps from standing alone: the player is likely still hearing that message, which the
     // time would wait behind.
     static constexpr int kQuietSeconds = 3;
-    // How far from a moment a verdict still carries its time: three seconds before it (heard a
-    // second and a half later, up to a second and a half early) to one second after. A player
-    // who answers every two or three seconds always has a verdict in that span before it.
-    static constexpr int kCarriedBefore = 3;
+    // How far from a moment a verdict still carries its time: two seconds before it to one
+    // second after. The time is heard after the key's echo and the verdict's first word, up to
+    // a second and a half later, so never more than a second early; from three seconds before,
+    // it came a second and a half early. A player who answers every two or three seconds always
+    // has a verdict in that span.
+    static constexpr int kCarriedBefore = 2;
     static constexpr int kCarriedAfter = 1;
     // In the game's last five seconds a verdict is its first word alone (and the time, when
     // due): a question takes some 4 s to read, and while anything is read the end waits behind
