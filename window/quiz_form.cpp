@@ -93,7 +93,7 @@ void QuizForm::handled(Outcome outcome) {
     case Outcome::Scored:
     case Outcome::Wiped:
         narrator_->answered(outcome == Outcome::Scored, state_.Score, state_.secondsLeft(),
-                            questionOnScreen());
+                            msToNextTick(), questionOnScreen());
         break;
     case Outcome::StreakLimit:
         narrator_->ended(spoken::Ending::StreakLimit, state_.Score);
@@ -105,6 +105,11 @@ void QuizForm::handled(Outcome outcome) {
         narrator_->ended(spoken::Ending::TimeUp, state_.Score);
         break;
     }
+}
+
+int QuizForm::msToNextTick() const {
+    const int remaining = countdown_.remainingTime();
+    return countdown_.isActive() && remaining >= 0 ? remaining : layout::kTimerIntervalMs;
 }
 
 QString QuizForm::questionOnScreen() const {

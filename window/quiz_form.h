@@ -50,6 +50,8 @@ private:
     void handled(Outcome outcome);
     // The question and answers the game has on screen, as the screen reader says them.
     QString questionOnScreen() const;
+    // How much longer the seconds left now shown stand: 1000 when the countdown is not running.
+    int msToNextTick() const;
     void announceStatus();
     // Acts on one of the game's own keys; false for any other key.
     bool gameKey(const QKeyEvent& key);

@@ -244,8 +244,8 @@ private slots:
         QVERIFY(said.at(0).at(0).toString().endsWith(QStringLiteral("Краен резултат: 32767.")));
     }
 
-    // The seconds left at 30, 10 and 5 ride on a verdict said from two seconds before the
-    // moment to one after ("answer 10"); alone, they come at the moment after three quiet
+    // The seconds left at 30, 10 and 5 ride on a verdict said from 2.7 s before the moment to
+    // the end of the second after ("answer 10"); alone, they come at the moment after three quiet
     // seconds, or late once no verdict can carry them. In the last five seconds a verdict is its
     // word alone ("answer, word only"). The end is always said.
     void theCountdownSpeaksOnceAtEachMomentAndRidesOnAVerdict_data() {
@@ -286,11 +286,17 @@ private slots:
         QFETCH(QList<int>, answersAt);
         QFETCH(int, statusAt);
         QFETCH(QStringList, heard);
-        click(answer(true));
+        // Each answer comes as the seconds shown have just ticked: the timer is stopped first,
+        // and the answer starts it again.
+        const auto answerOnTheTick = [this] {
+            timer()->stop();
+            click(answer(true));
+        };
+        answerOnTheTick();
         const qsizetype from = spoken->size();
         for (int left = 59; left >= 0; --left) {
             if (answersAt.contains(left + 1))
-                click(answer(true));
+                answerOnTheTick();
             if (statusAt == left + 1)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
             tick(1);
@@ -311,6 +317,36 @@ private slots:
                 message += QStringLiteral(", word only");
         }
         QCOMPARE(said, heard);
+    }
+
+    // Where in its second an answer comes decides whether it carries the time: from 2.7 s before
+    // the moment to the end of the second after it.
+    void aVerdictCarriesTheTimeFromJustUnderThreeSecondsBeforeItsMoment_data() {
+        QTest::addColumn<int>("secondsLeft");
+        QTest::addColumn<int>("msToNextTick");
+        QTest::addColumn<bool>("carried");
+        QTest::newRow("3 s before, on the tick") << 33 << 1000 << false;
+        QTest::newRow("2.701 s before") << 33 << 701 << false;
+        QTest::newRow("2.7 s before") << 33 << 700 << true;
+        QTest::newRow("2 s before, on the tick") << 32 << 1000 << true;
+        QTest::newRow("at the moment") << 30 << 1000 << true;
+        QTest::newRow("the end of the second after") << 29 << 1 << true;
+        QTest::newRow("two seconds after") << 28 << 1000 << false;
+    }
+    void aVerdictCarriesTheTimeFromJustUnderThreeSecondsBeforeItsMoment() {
+        QFETCH(int, secondsLeft);
+        QFETCH(int, msToNextTick);
+        QFETCH(bool, carried);
+        Announcer announcer(nullptr);
+        QSignalSpy said(&announcer, &Announcer::said);
+        Narrator narrator(announcer);
+        narrator.answered(true, 1, secondsLeft, msToNextTick, QStringLiteral("Въпрос: а, или б."));
+        QCOMPARE(said.size(), 1);
+        const QString verdict = said.at(0).at(0).toString();
+        QCOMPARE(verdict.startsWith(QStringLiteral("Точка! ") +
+                                    QString::number(std::min(secondsLeft, 30)) +
+                                    QStringLiteral(" секунди.")),
+                 carried);
     }
 
     void theStatusKeyTellsTheSecondsLeftAndTheScoreWithoutMovingFocus_data() {

@@ -33,21 +33,22 @@ void Narrator::newGame(const QString& question) {
     say(spoken::newGame(question));
 }
 
-std::optional<int> Narrator::takeMomentNear(int secondsLeft) {
+std::optional<int> Narrator::takeMomentNear(int secondsLeft, int msToNextTick) {
     if (nextMoment_ >= kMoments.size())
         return std::nullopt;
     const int moment = kMoments[nextMoment_];
-    if (secondsLeft > moment + kCarriedBefore || secondsLeft < moment - kCarriedAfter)
+    const int msLeft = (secondsLeft - 1) * 1000 + std::clamp(msToNextTick, 0, 1000);
+    if (msLeft > moment * 1000 + kCarriedBeforeMs || secondsLeft < moment - kCarriedAfter)
         return std::nullopt;
     ++nextMoment_;
     // Said before the moment, it is heard about when the moment comes.
     return std::min(secondsLeft, moment);
 }
 
-void Narrator::answered(bool scored, std::int64_t score, int secondsLeft,
+void Narrator::answered(bool scored, std::int64_t score, int secondsLeft, int msToNextTick,
                         const QString& nextQuestion) {
     gameScore_ = score;
-    const std::optional<int> moment = takeMomentNear(secondsLeft);
+    const std::optional<int> moment = takeMomentNear(secondsLeft, msToNextTick);
     if (secondsLeft <= kLastSeconds)
         say(spoken::lastAnswer(scored, moment));
     else

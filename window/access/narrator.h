@@ -18,8 +18,9 @@ class Announcer;
 // chooses the words and whether to speak at all. The verdict of an answer always comes, and so
 // does the end of a game. A screen reader speaks the game's messages one after another, and only
 // the player's next key cuts them short, so the seconds left at 30, 10 and 5 ride on a verdict
-// said from two seconds before that moment to one after; they stand alone at the moment only
-// when no message came in the seconds before, and late, alone, when no verdict took them.
+// said from a little less than three seconds before that moment to one second after; they stand
+// alone at the moment only when no message came in the seconds before, and late, alone, when no
+// verdict took them.
 class Narrator {
 public:
     explicit Narrator(Announcer& announcer);
@@ -30,7 +31,10 @@ public:
     // The question on screen, its answers and how to answer, on the player's request.
     void helpAsked(const QString& question);
     void newGame(const QString& question);
-    void answered(bool scored, std::int64_t score, int secondsLeft, const QString& nextQuestion);
+    // msToNextTick: how much longer the seconds left stand, 0 to 1000, as the countdown's timer
+    // says (1000 when it has just ticked).
+    void answered(bool scored, std::int64_t score, int secondsLeft, int msToNextTick,
+                  const QString& nextQuestion);
     // Each second of the countdown, with the seconds now left (more than 0).
     void secondsLeft(int seconds);
     void ended(spoken::Ending ending, std::int64_t score);
@@ -44,12 +48,13 @@ public:
     // keeps from standing alone: the player is likely still hearing that message, which the
     // time would wait behind.
     static constexpr int kQuietSeconds = 3;
-    // How far from a moment a verdict still carries its time: two seconds before it to one
-    // second after. The time is heard after the key's echo and the verdict's first word, up to
-    // a second and a half later, so never more than a second early; from three seconds before,
-    // it came a second and a half early. A player who answers every two or three seconds always
-    // has a verdict in that span.
-    static constexpr int kCarriedBefore = 2;
+    // How far from a moment a verdict still carries its time: from 2.7 s before it to the end of
+    // the second after it. The time is heard after the key's echo and the verdict's first word,
+    // 1.4 to 1.8 s after the key, so a player who answers every two seconds hears it between
+    // 1.3 s before its moment and 1.1 s after. The span is cut inside a second because whole
+    // seconds cannot centre it: from three seconds before, a pick on the tick had the time heard
+    // 1.52 s early, and from two seconds before, one just before the tick had it 1.5 s late.
+    static constexpr int kCarriedBeforeMs = 2700;
     static constexpr int kCarriedAfter = 1;
     // In the game's last five seconds a verdict is its first word alone (and the time, when
     // due): a question takes some 4 s to read, and while anything is read the end waits behind
@@ -59,7 +64,7 @@ public:
 private:
     void say(const QString& message);
     // The moment a verdict said with these seconds left should carry, if any, marked as told.
-    std::optional<int> takeMomentNear(int secondsLeft);
+    std::optional<int> takeMomentNear(int secondsLeft, int msToNextTick);
 
     Announcer& announcer_;
     int secondsSinceLastMessage_ = 0;           // counted by the countdown's ticks
