@@ -151,6 +151,27 @@ private slots:
         QVERIFY(form->windowIcon().availableSizes().contains(QSize(32, 32)));
     }
 
+    // The window's font borrows no characters from other fonts, so one it lacks would be drawn
+    // as a box: every text the window can show, each question and answer of the bank included,
+    // is in it.
+    void everyCharacterTheWindowShowsIsInItsFont() {
+        QCOMPARE(form->font().styleStrategy() & QFont::NoFontMerging, QFont::NoFontMerging);
+        HintView* list = revealHint();
+        QString shown;
+        for (const BankRow& row : kQuestionBank)
+            shown += qText(row.question) + qText(row.answer0) + qText(row.answer1);
+        for (const QWidget* widget : form->findChildren<QWidget*>())
+            shown += shownText(widget) + widget->toolTip();
+        for (int row = 0; row < list->count(); ++row)
+            shown += list->item(row)->text();
+        const QFontMetrics metrics(form->font());
+        QString missing;
+        for (const char32_t c : shown.toUcs4())
+            if (c >= U' ' && !metrics.inFontUcs4(c))
+                missing += QString::fromUcs4(&c, 1);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    }
+
     // The pixels compiled into the window are those of the PNG icons installed beside it, which
     // scripts/make-icons.sh renders from the SVG source: none of them went stale.
     void theWindowIconIsTheInstalledIconPixelForPixel_data() {
