@@ -5,6 +5,8 @@
 # the prefix TARVELIN_WINEPREFIX (made on first use), finding Qt's and MinGW's libraries through
 # WINEPATH. Wine does not hand QT_* variables to the program; they go as WINEQT_*.
 set -euo pipefail
+# A step of this script that fails ends it with nothing said: name it, for the test's log.
+trap 'echo "wine_run.sh: \"$BASH_COMMAND\" failed with status $?" >&2' ERR
 # shellcheck source=wine_prefix.sh
 source "$(dirname "$0")/wine_prefix.sh"
 if [ -d "${TARVELIN_WINEPREFIX:?}" ]; then
@@ -23,4 +25,8 @@ fi
 while IFS='=' read -r name value; do
   export "WINE$name=$value"
 done < <(env | grep '^QT_' || true)
-exec wine "$@"
+status=0
+wine "$@" || status=$?
+# Wine reports nothing of a program it could not start or that died with WINEDEBUG=-all.
+[ "$status" -eq 0 ] || echo "wine_run.sh: $1 ended with status $status" >&2
+exit "$status"
