@@ -7,17 +7,41 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <system_error>
-
 FontConfigLoader::FontConfigLoader() {
-    try {
-        thread_ = std::jthread([] { FcInit(); });
-    } catch (const std::system_error&) {
-        // No thread to spare: the toolkit loads the configuration itself when it needs it.
+    pthread_attr_t attributes;
+    if (pthread_attr_init(&attributes) != 0)
+        return;
+    // A new thread is placed on its creator's core and takes it over for a scheduler slice,
+    // some 3 ms in which the main thread waits while other cores idle. Where the process has
+    // other cores, the thread starts on one of them.
+    const int here = sched_getcpu();
+    spread_ = here >= 0 && sched_getaffinity(0, sizeof allowed_, &allowed_) == 0 &&
+              CPU_ISSET(here, &allowed_) && CPU_COUNT(&allowed_) > 1;
+    if (spread_) {
+        cpu_set_t others = allowed_;
+        CPU_CLR(here, &others);
+        spread_ = pthread_attr_setaffinity_np(&attributes, sizeof others, &others) == 0;
     }
+    // Without a thread to spare, the toolkit loads the configuration itself when it needs it.
+    started_ = pthread_create(&thread_, &attributes, run, this) == 0;
+    pthread_attr_destroy(&attributes);
+}
+
+FontConfigLoader::~FontConfigLoader() {
+    wait();
 }
 
 void FontConfigLoader::wait() {
-    if (thread_.joinable())
-        thread_.join();
+    if (started_)
+        pthread_join(thread_, nullptr);
+    started_ = false;
+}
+
+void* FontConfigLoader::run(void* loader) {
+    // Once running on a core of its own, the thread may move to any core the process may use.
+    const auto& self = *static_cast<const FontConfigLoader*>(loader);
+    if (self.spread_)
+        pthread_setaffinity_np(pthread_self(), sizeof self.allowed_, &self.allowed_);
+    FcInit();
+    return nullptr;
 }

@@ -3,7 +3,8 @@
 
 #pragma once
 
-#include <thread>
+#include <pthread.h>
+#include <sched.h>
 
 // Loads the system's font configuration on a thread of its own. Reading and parsing it takes
 // several milliseconds that the toolkit would otherwise spend, on the main thread, at the first
@@ -18,8 +19,16 @@
 class FontConfigLoader {
 public:
     FontConfigLoader();
+    ~FontConfigLoader(); // joins the thread
+    FontConfigLoader(const FontConfigLoader&) = delete;
+    FontConfigLoader& operator=(const FontConfigLoader&) = delete;
     void wait();
 
 private:
-    std::jthread thread_;
+    static void* run(void* loader);
+
+    cpu_set_t allowed_{}; // the cores the process may use, read by the thread as it starts
+    bool spread_ = false; // whether the thread starts off the main thread's core
+    pthread_t thread_{};
+    bool started_ = false;
 };
