@@ -26,29 +26,28 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A probe named NAME at the entry of SYMBOL in FILE, and NAME__return at its return.
-# Its offset in the file, from the symbol table or else the dynamic one (the whole listing is
+# SYMBOL's offset in FILE, from the symbol table or else the dynamic one (the whole listing is
 # read: a reader that stopped early would end nm with SIGPIPE).
 address() {
   { nm --defined-only "$1" 2>/dev/null || true; nm -D --defined-only "$1" 2>/dev/null || true; } |
     awk -v s="$2" '{ sub(/@.*/, "", $3) } $3 == s && !found { print "0x" $1; found = 1 }'
 }
-probe() { # FILE NAME SYMBOL [return-only]
+# A probe named NAME at the entry of SYMBOL in FILE, or at its return (named NAME__return).
+probe() { # FILE NAME SYMBOL entry|return
   local at
   at=$(address "$1" "$3")
   [ -n "$at" ] || { echo "phases.sh: no $3 in $1" >&2; exit 1; }
-  [ "${4:-}" = return-only ] || perf probe -q -x "$1" --add "$group:$2=$at" >/dev/null
-  perf probe -q -x "$1" --add "$group:$2=$at%return" >/dev/null
+  perf probe -q -x "$1" --add "$group:$2=$at$([ "$4" = return ] && echo %return)" >/dev/null
 }
 library() { ldd "$game" | awk -v l="$1" '$1 ~ l && !found { print $3; found = 1 }'; }
 widgets=$(library libQt6Widgets)
-probe "$game" game_main main
-probe "$baseline" baseline_main main
-probe "$widgets" qapplication _ZN12QApplicationC1ERiPPci return-only
-probe "$game" fonts_joined _ZN16FontConfigLoader4waitEv return-only
-probe "$game" window_built _ZN8QuizFormC1ESt8functionIFmvEEP7QWidget return-only
-probe "$widgets" event_loop _ZN12QApplication4execEv
-probe "$widgets" painted _ZN21QWidgetRepaintManager13paintAndFlushEv return-only
+probe "$game" game_main main entry
+probe "$baseline" baseline_main main entry
+probe "$widgets" qapplication _ZN12QApplicationC1ERiPPci return
+probe "$game" fonts_joined _ZN16FontConfigLoader4waitEv return
+probe "$game" window_built _ZN8QuizFormC1ESt8functionIFmvEEP7QWidget return
+probe "$widgets" event_loop _ZN12QApplication4execEv entry
+probe "$widgets" painted _ZN21QWidgetRepaintManager13paintAndFlushEv return
 
 cat >"$work/starts.sh" <<EOF
 for i in \$(seq $runs); do
