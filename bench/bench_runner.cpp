@@ -10,6 +10,9 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
+
+#include <poll.h>
 
 #include <signal.h>
 #include <spawn.h>
@@ -61,6 +64,11 @@ public:
             std::exit(2);
         }
         root_ = DefaultRootWindow(display_);
+        int damageError = 0;
+        if (!XDamageQueryExtension(display_, &damageEvent_, &damageError)) {
+            std::fprintf(stderr, "bench_runner: the X server has no DAMAGE extension\n");
+            std::exit(2);
+        }
     }
     ~XServer() { XCloseDisplay(display_); }
 
@@ -92,6 +100,43 @@ public:
         XTestFakeMotionEvent(display_, -1, 799, 599, CurrentTime);
         XSync(display_, False);
     }
+    // From now on, reports the next drawing into the window that locate() found. The damage
+    // ends with the window, so a window of a new process needs watch() again.
+    void watch() {
+        damage_ = XDamageCreate(display_, window_, XDamageReportNonEmpty);
+        XSync(display_, False);
+    }
+    // Forgets the drawing reported so far: the next drawing into the window is reported anew.
+    void forgetDrawing() const {
+        XDamageSubtract(display_, damage_, None, None);
+        XSync(display_, False);
+        while (XPending(display_) > 0) {
+            XEvent event;
+            XNextEvent(display_, &event);
+        }
+    }
+    // Sleeps until the server reports drawing into the watched window, or timeoutMs passes.
+    // Waiting on the connection, not grabbing again and again, leaves the server and the core
+    // to the program measured.
+    bool waitForDrawing(double timeoutMs) const {
+        const auto until = Clock::now() + std::chrono::duration<double, std::milli>(timeoutMs);
+        for (;;) {
+            while (XPending(display_) > 0) {
+                XEvent event;
+                XNextEvent(display_, &event);
+                if (event.type == damageEvent_ + XDamageNotify)
+                    return true;
+            }
+            const auto left =
+                std::chrono::duration_cast<std::chrono::nanoseconds>(until - Clock::now());
+            if (left.count() <= 0)
+                return false;
+            pollfd connection{ConnectionNumber(display_), POLLIN, 0};
+            const timespec wait{static_cast<time_t>(left.count() / 1000000000),
+                                static_cast<long>(left.count() % 1000000000)};
+            ppoll(&connection, 1, &wait, nullptr);
+        }
+    }
     // Finds the mapped 487 x 337 top-level window and takes its corner as the origin.
     bool locate() {
         Window rootReturn, parent, *children = nullptr;
@@ -104,6 +149,7 @@ public:
             if (XGetWindowAttributes(display_, children[i], &a) && a.map_state == IsViewable &&
                 a.width == layout::toPixels(layout::kClientWidth) &&
                 a.height == layout::toPixels(layout::kClientHeight)) {
+                window_ = children[i];
                 originX_ = a.x;
                 originY_ = a.y;
                 found = true;
@@ -116,6 +162,9 @@ public:
 private:
     Display* display_;
     Window root_;
+    Window window_ = None;
+    int damageEvent_ = 0;
+    Damage damage_ = None;
     int originX_ = 0, originY_ = 0;
 };
 
@@ -159,7 +208,8 @@ double waitForFirstPixel(const XServer& screen, Clock::time_point start) {
 }
 
 // Presses on target, releases, and returns the milliseconds from the release until any of the
-// watched areas shows something new on the server; negative when nothing changed in time.
+// watched areas shows something new on the server; negative when nothing changed in time. The
+// time is taken when the server reports the drawing that changed them.
 double clickLatency(const XServer& screen, Rect target, const std::vector<Rect>& watched,
                     double timeoutMs = 500) {
     screen.moveTo(target);
@@ -168,16 +218,17 @@ double clickLatency(const XServer& screen, Rect target, const std::vector<Rect>&
     std::vector<std::vector<std::uint32_t>> before;
     for (Rect r : watched)
         before.push_back(screen.grab(r));
+    screen.forgetDrawing();
     const auto start = Clock::now();
     screen.button(false);
-    for (;;) {
+    while (screen.waitForDrawing(timeoutMs - msSince(start))) {
+        const double ms = msSince(start);
+        screen.forgetDrawing();
         for (size_t i = 0; i < watched.size(); ++i)
             if (screen.grab(watched[i]) != before[i])
-                return msSince(start);
-        if (msSince(start) > timeoutMs)
-            return -1;
-        std::this_thread::sleep_for(std::chrono::microseconds(100));
+                return ms;
     }
+    return -1;
 }
 
 double quantile(std::vector<double> values, double q) {
@@ -249,6 +300,8 @@ Child startAndShow(XServer& screen, const std::vector<std::string>& command) {
     Child child = spawn(command);
     waitForFirstPixel(screen, start);
     std::this_thread::sleep_for(milliseconds(300)); // let the first frames settle
+    screen.locate();
+    screen.watch();
     return child;
 }
 
