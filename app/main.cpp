@@ -20,11 +20,6 @@
 
 int main(int argc, char* argv[]) {
 #ifdef TARVELIN_LINUX_DESKTOP
-    // Under X11, every repaint through shared memory waits for the server to report it done,
-    // which wakes two more threads each second of the countdown. A window this small gains
-    // nothing from shared memory.
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", "1");
     useOnlyARunningSessionBus();
     useUtf8CharacterTypes();
     FontConfigLoader fontConfig;

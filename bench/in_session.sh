@@ -5,8 +5,8 @@
 # is measured in: a private Xvfb server and a private session bus with its own runtime folder,
 # as in a desktop session
 # (without a bus, each program would first launch one of their own), and the same platform
-# settings for every program measured (the game would set QT_XCB_NO_MITSHM itself).
+# settings for every program measured: the caller's, but always X11 (QT_XCB_NO_MITSHM=1 turns
+# off shared memory for both).
 set -euo pipefail
-export QT_XCB_NO_MITSHM=1
 unset QT_QPA_PLATFORM
 bash "$(dirname "$0")/../scripts/desktop_session.sh" "$@"
