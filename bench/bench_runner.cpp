@@ -300,7 +300,10 @@ Child startAndShow(XServer& screen, const std::vector<std::string>& command) {
     Child child = spawn(command);
     waitForFirstPixel(screen, start);
     std::this_thread::sleep_for(milliseconds(300)); // let the first frames settle
-    screen.locate();
+    if (!screen.locate()) {
+        std::fprintf(stderr, "bench_runner: no window of the game's size\n");
+        std::exit(1);
+    }
     screen.watch();
     return child;
 }
