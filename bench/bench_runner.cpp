@@ -107,9 +107,12 @@ public:
         XSync(display_, False);
     }
     // Forgets the drawing reported so far: the next drawing into the window is reported anew.
+    // A report already queued may be of drawing from before; dropReports() discards those.
     void forgetDrawing() const {
         XDamageSubtract(display_, damage_, None, None);
         XSync(display_, False);
+    }
+    void dropReports() const {
         while (XPending(display_) > 0) {
             XEvent event;
             XNextEvent(display_, &event);
@@ -219,8 +222,11 @@ double clickLatency(const XServer& screen, Rect target, const std::vector<Rect>&
     for (Rect r : watched)
         before.push_back(screen.grab(r));
     screen.forgetDrawing();
+    screen.dropReports(); // every report so far is of drawing before the release
     const auto start = Clock::now();
     screen.button(false);
+    // Reports that come while the areas are compared are kept: dropping one would leave later
+    // drawing unreported. A report of drawing already compared costs one more grab.
     while (screen.waitForDrawing(timeoutMs - msSince(start))) {
         const double ms = msSince(start);
         screen.forgetDrawing();
