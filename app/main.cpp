@@ -10,7 +10,10 @@
 #include <optional>
 
 #include "application_setup.h"
+#include "cue_output.h"
 #include "quiz_form.h"
+#include "sound_player.h"
+#include "sound_start.h"
 #include "startup_messages.h"
 #ifdef TARVELIN_LINUX_DESKTOP
 #include "font_config_loader.h"
@@ -38,10 +41,15 @@ int main(int argc, char* argv[]) {
     fontConfig.wait();
 #endif
     setUpApplication(application);
-    QuizForm form([] {
-        return static_cast<std::uint64_t>(
-            std::chrono::system_clock::now().time_since_epoch().count());
-    });
+    // The window plays through it, so it outlives the window.
+    SoundPlayer sounds(systemCueOutput());
+    QuizForm form(
+        [] {
+            return static_cast<std::uint64_t>(
+                std::chrono::system_clock::now().time_since_epoch().count());
+        },
+        sounds);
+    new SoundStart(form, sounds);
     form.show();
     return QApplication::exec();
 }

@@ -10,11 +10,12 @@
 # make-screenshots.sh need.
 set -euo pipefail
 
-play=(cmake g++ make qt6-base-dev libgl-dev libfontconfig-dev fonts-liberation qt6-translations-l10n qt6-wayland)
+play=(cmake g++ make pkgconf qt6-base-dev libgl-dev libfontconfig-dev libpulse-dev fonts-liberation
+      qt6-translations-l10n qt6-wayland)
 test=(libgtest-dev libgmock-dev clang-format reuse git file
       xvfb xauth x11-utils imagemagick xdotool orca dbus-x11
       devscripts desktop-file-utils appstream dpkg-dev lintian build-essential debhelper gdb
-      espeak-ng locales)
+      espeak-ng locales pulseaudio pulseaudio-utils)
 bench=(libbenchmark-dev libxtst-dev libxdamage-dev xvfb xauth xdotool x11-utils time dbus-daemon git)
 windows=(g++-mingw-w64-x86-64-posix ninja-build perl python3 qt6-base-dev-tools dpkg-dev
          googletest wine wine64 libwine-dev nsis zip imagemagick xvfb xdotool x11-utils)

@@ -14,10 +14,12 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "announcer.h"
 #include "answer_button.h"
+#include "cue.h"
 #include "hint_view.h"
 #include "layout_table.h"
 #include "narrator.h"
@@ -25,8 +27,30 @@
 #include "question_frame.h"
 #include "spoken_texts.h"
 
+namespace {
+
+// For a window given no player: it keeps only whether the sounds are on.
+class NoSounds : public CuePlayer {
+public:
+    void play(Cue) override {}
+    bool toggle() override { return on_ = !on_; }
+
+private:
+    bool on_ = true;
+};
+
+} // namespace
+
 QuizForm::QuizForm(Clock clock, QWidget* parent)
-    : QWidget(parent), clock_(std::move(clock)), state_(*this) {
+    : QuizForm(std::move(clock), std::make_unique<NoSounds>(), nullptr, parent) {}
+
+QuizForm::QuizForm(Clock clock, CuePlayer& sounds, QWidget* parent)
+    : QuizForm(std::move(clock), nullptr, &sounds, parent) {}
+
+QuizForm::QuizForm(Clock clock, std::unique_ptr<CuePlayer> ownSounds, CuePlayer* sounds,
+                   QWidget* parent)
+    : QWidget(parent), noSounds_(std::move(ownSounds)), sounds_(sounds ? *sounds : *noSounds_),
+      clock_(std::move(clock)), state_(*this) {
     controls_ = builder_.buildControls();
     narrator_ = std::make_unique<Narrator>(*new Announcer(this));
     connectControls();
@@ -79,10 +103,13 @@ void QuizForm::Timer1_Timer() {
     handled(state_.Timer1_Timer());
 }
 
-// What every handler does once the game has acted: the shown hint list catches up, and the
-// screen reader is told what the game says the event did.
+// What every handler does once the game has acted: the shown hint list catches up, its sound
+// starts, and the screen reader is told what the game says the event did. The sound comes
+// first: it is heard at once, beside whatever the screen reader is still saying.
 void QuizForm::handled(Outcome outcome) {
     showHintChanges();
+    if (const std::optional<Cue> cue = cueFor(outcome, state_.secondsLeft()))
+        sounds_.play(*cue);
     switch (outcome) {
     case Outcome::Ignored:
     case Outcome::HintShown:
@@ -152,10 +179,11 @@ void QuizForm::keepFixedSize() {
 
 // 1 and 2, also on the keypad, click the upper and the lower answer (a click on a button of a
 // disabled frame does nothing, as the mouse's does); F1 repeats the question and how to answer,
-// F2 tells the seconds left and the score. They are taken as the focused control receives them,
-// not as shortcuts: the toolkit passes a key press to the screen reader only on its way to a
-// control, and a shortcut's press never gets there, so the screen reader would neither echo the
-// key nor stop what it was reading, and the reply would wait behind it.
+// F2 tells the seconds left and the score, F3 turns the sounds off and on. They are taken as the
+// focused control receives them, not as shortcuts: the toolkit passes a key press to the screen
+// reader only on its way to a control, and a shortcut's press never gets there, so the screen
+// reader would neither echo the key nor stop what it was reading, and the reply would wait behind
+// it.
 bool QuizForm::gameKey(const QKeyEvent& key) {
     if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return false;
@@ -171,6 +199,9 @@ bool QuizForm::gameKey(const QKeyEvent& key) {
         return true;
     case Qt::Key_F2:
         announceStatus();
+        return true;
+    case Qt::Key_F3:
+        narrator_->soundsTurned(sounds_.toggle());
         return true;
     default:
         return false;

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "control_builder.h"
+#include "cue_player.h"
 #include "in_memory_lists.h"
 #include "quiz_form_state.h"
 #include "uniform_random.h"
@@ -28,9 +29,11 @@ class QuizForm : public QWidget, private InMemoryLists {
     Q_OBJECT
 
 public:
-    // clock gives the seed for the question order; it is read once, while loading.
+    // clock gives the seed for the question order; it is read once, while loading. sounds plays
+    // the cues of the game's events and must outlive the window; without it the game is silent.
     using Clock = std::function<std::uint64_t()>;
     explicit QuizForm(Clock clock, QWidget* parent = nullptr);
+    QuizForm(Clock clock, CuePlayer& sounds, QWidget* parent = nullptr);
     ~QuizForm() override;
 
 public slots:
@@ -44,6 +47,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // ownSounds: the window's own player, used when sounds is null.
+    QuizForm(Clock clock, std::unique_ptr<CuePlayer> ownSounds, CuePlayer* sounds, QWidget* parent);
     void connectControls();
     void Form_Load();
     // What every handler does after the game has acted, from what the game says it did.
@@ -80,13 +85,15 @@ private:
 
     ControlBuilder builder_{*this};
     FormControls controls_;
-    HintView* hintView_ = nullptr;       // shows the hint list; built when first revealed
-    bool hintStale_ = false;             // the hint list changed since its view last showed it
-    std::unique_ptr<Narrator> narrator_; // what the screen reader is told of each event
-    bool opened_ = false;                // the window has been active once
-    bool restoreQueued_ = false;         // the window will ask for its size back
-    QElapsedTimer sinceRestore_;         // since it last did
-    QTimer countdown_{this}; // a child, so it can be found by name like the other controls
+    HintView* hintView_ = nullptr;        // shows the hint list; built when first revealed
+    bool hintStale_ = false;              // the hint list changed since its view last showed it
+    std::unique_ptr<Narrator> narrator_;  // what the screen reader is told of each event
+    std::unique_ptr<CuePlayer> noSounds_; // the window's own, silent, when none was given
+    CuePlayer& sounds_;
+    bool opened_ = false;        // the window has been active once
+    bool restoreQueued_ = false; // the window will ask for its size back
+    QElapsedTimer sinceRestore_; // since it last did
+    QTimer countdown_{this};     // a child, so it can be found by name like the other controls
 
     Clock clock_;
     UniformRandom random_;

@@ -72,9 +72,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 names() { tr ',|' '\n\n' | sed 's/^ *//; s/ .*//'; }
 echo "Depends: $(field Depends)"
 echo "Recommends: $(field Recommends)"
-# The C++ and Qt libraries as the binary links them; Debian 13 names Qt's core library
-# libqt6core6t64 after its 64-bit time change.
-for p in libqt6widgets6 'libqt6core6(t64)?' libqt6gui6 libstdc\\+\\+6 libc6 fonts-liberation; do
+# The C++ and Qt libraries as the binary links them, and the sound library it loads when it
+# plays; Debian 13 names Qt's core library libqt6core6t64 after its 64-bit time change.
+for p in libqt6widgets6 'libqt6core6(t64)?' libqt6gui6 libstdc\\+\\+6 libc6 fonts-liberation libpulse0; do
   check "depends on $p" grep -qxE "$p" < <(field Depends | names)
 done
 not_vnc() { ! field Depends | grep -q qt6-qpa-plugins; }

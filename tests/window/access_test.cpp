@@ -399,7 +399,7 @@ private slots:
         rules->setFocus();
         const qsizetype before = spoken->size();
         QTest::keyClick(rules, Qt::Key_F1);
-        QCOMPARE(saidSince(before), QStringList{questionAsSpoken() + u' ' + spoken::howToAnswer()});
+        QCOMPARE(saidSince(before), QStringList{spoken::help(questionAsSpoken())});
         QCOMPARE(QApplication::focusWidget(), rules);
     }
 

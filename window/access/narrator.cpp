@@ -26,6 +26,10 @@ void Narrator::helpAsked(const QString& question) {
     say(spoken::help(question));
 }
 
+void Narrator::soundsTurned(bool on) {
+    say(spoken::sounds(on));
+}
+
 void Narrator::newGame(const QString& question) {
     if (gameScore_)
         lastGameScore_ = std::exchange(gameScore_, std::nullopt);

@@ -31,6 +31,7 @@ public:
     // The question on screen, its answers and how to answer, on the player's request.
     void helpAsked(const QString& question);
     void newGame(const QString& question);
+    void soundsTurned(bool on);
     // msToNextTick: how much longer the seconds left stand, 0 to 1000, as the countdown's timer
     // says (1000 when it has just ticked).
     void answered(bool scored, std::int64_t score, int secondsLeft, int msToNextTick,

@@ -72,7 +72,11 @@ QString howToAnswer() {
 }
 
 QString help(const QString& question) {
-    return question + u' ' + kHowToAnswer;
+    return question + u' ' + kHowToAnswer + QStringLiteral(" F3 спира и пуска звуците.");
+}
+
+QString sounds(bool on) {
+    return on ? QStringLiteral("Звуците са пуснати.") : QStringLiteral("Звуците са спрени.");
 }
 
 QString newGame(const QString& firstQuestion) {

@@ -26,8 +26,10 @@ QString afterAnswer(bool scored, std::int64_t score, std::optional<int> seconds,
 QString lastAnswer(bool scored, std::optional<int> seconds);
 // Which keys answer and which ones tell more.
 QString howToAnswer();
-// The question on screen, then how to answer.
+// The question on screen, then how to answer and the key that turns the sounds off and on.
 QString help(const QString& question);
+// The sounds have just been turned on, or off.
+QString sounds(bool on);
 QString newGame(const QString& firstQuestion);
 QString secondsLeft(int seconds);
 enum class Ending { TimeUp, StreakLimit };
