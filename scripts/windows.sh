@@ -7,7 +7,8 @@
 # (TARVELIN_CACHE, default ~/.cache/tarvelin), then GoogleTest and the game into build-windows/,
 # and writes build-windows/dist/tarvelin-VERSION-windows-x86_64.zip and its -setup.exe, which it
 # installs, plays and uninstalls under Wine (scripts/windows/installer_smoke.sh, which also takes
-# the screenshot in docs/screenshots), and plays beside a UI Automation client under Wine 10
+# the screenshot in docs/screenshots), plays a game listening to its sounds (tests/sound), and
+# plays beside a UI Automation client under Wine 10
 # (tests/uia). Fails when a test fails.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -137,6 +138,10 @@ echo "wrote $dist/SHA256SUMS"
 
 # Installed silently into a fresh prefix, started, clicked, closed and uninstalled.
 bash "$root/scripts/windows/installer_smoke.sh" "$setup_file"
+
+# The game's sounds under Wine, whose sound driver plays into a sound server of the test's own.
+bash "$root/tests/sound/game_sounds.sh" "$stage/tarvelin.exe" wine ||
+  { echo "FAIL the game's sounds under Wine"; exit 1; }
 
 # What a Windows screen reader is told, through a UI Automation client of ours. Debian 12's Wine 8
 # has no client API (the check says so and skips): there it runs in a fresh Debian 13 root, with

@@ -120,7 +120,7 @@ def main():
         if not ok:
             failures.append(what)
 
-    work = tempfile.mkdtemp()
+    work = tempfile.mkdtemp(dir=os.environ.get("GAME_SOUNDS_FOLDER"))
     with listen.SoundServer(work) as server, listen.Recorder(server) as recorder:
         env = server.client_env()
         env.pop("QT_QPA_PLATFORM", None)
