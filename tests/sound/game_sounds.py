@@ -182,6 +182,7 @@ def main():
     delays = []
     matched = set()
     pitches = {}
+    by_sound = {}
     for at, key, sound in events:
         candidates = [i for i, o in enumerate(heard) if i not in matched and
                       at - 0.01 <= o.time <= at + 0.5]
@@ -194,6 +195,7 @@ def main():
         delay = heard[i].time - at
         delays.append(delay)
         pitches.setdefault(sound, []).append(heard[i].hz)
+        by_sound.setdefault(sound, []).append(delay)
         if delay > LATE:
             check(f"{sound} at {at - start:.2f} s ({key or 'its moment'}) is heard in time",
                   False, f"{delay * 1000:.0f} ms late")
@@ -207,8 +209,9 @@ def main():
               f"{len(delays)} sounds: median {median * 1000:.1f} ms, "
               f"max {max(delays) * 1000:.1f} ms")
         for sound in sorted(pitches):
-            d = [heard_at for heard_at in pitches[sound]]
-            print(f"     {sound}: {len(d)} heard, pitch {min(d):.0f}-{max(d):.0f} Hz")
+            d, hz = by_sound[sound], pitches[sound]
+            print(f"     {sound}: {len(d)} heard, after {statistics.median(d) * 1000:.1f} ms "
+                  f"(median), {max(d) * 1000:.1f} ms at most, pitch {min(hz):.0f}-{max(hz):.0f} Hz")
     # A pick sounds one of two ways; every other event has a pitch of its own.
     picks = sorted(pitches.get("pick", []))
     kinds = []
