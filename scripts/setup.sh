@@ -16,7 +16,8 @@ test=(libgtest-dev libgmock-dev clang-format reuse git file
       xvfb xauth x11-utils imagemagick xdotool orca dbus-x11
       devscripts desktop-file-utils appstream dpkg-dev lintian build-essential debhelper gdb
       espeak-ng locales pulseaudio pulseaudio-utils)
-bench=(libbenchmark-dev libxtst-dev libxdamage-dev xvfb xauth xdotool x11-utils time dbus-daemon git)
+bench=(libbenchmark-dev libxtst-dev libxdamage-dev xvfb xauth xdotool x11-utils time dbus-daemon git
+       pulseaudio pulseaudio-utils)
 windows=(g++-mingw-w64-x86-64-posix ninja-build perl python3 qt6-base-dev-tools dpkg-dev
          googletest wine wine64 libwine-dev nsis zip imagemagick xvfb xdotool x11-utils
          pulseaudio pulseaudio-utils)
