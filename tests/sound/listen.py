@@ -8,17 +8,20 @@ user's session is read or reached. Recorder records that sink's monitor with par
 every recorded sample to the wall-clock time (time.time()) at which it reached the sink.
 onsets() finds the sounds in a recording.
 
-The mapping: parec appends raw samples to a file; a thread notes the file's size and the wall
-clock every 10 ms. Sample n - 1 was in the file at the noted moment t, so it reached the sink no
-later than t, and t - n / rate is never below the true offset; the lowest such value is the
-offset, since bytes only ever arrive late. `selftest` checks the mapping against tones that
-paplay plays at known moments.
+The mapping: parec writes into a pipe that a thread reads, noting the wall clock as each
+piece arrives. The null sink renders a block at the moment its first sample is due, so a
+piece that starts a block and is read at once gives t - first / rate = the offset of sample
+0; a piece read late only gives more. The lowest value in each half second of recording,
+interpolated between half seconds, is the mapping: the sink's clock runs slightly fast (see
+Recorder.offset), so one offset for the whole recording would not do. `selftest` checks the
+mapping against tones that paplay plays at known moments.
 
 Stdlib only, Python 3.11 or later. Usage: python3 listen.py selftest
 """
 from __future__ import annotations
 
 import array
+import bisect
 import cmath
 import math
 import os
@@ -57,11 +60,18 @@ class SoundServer:
     client's environment. The server runs while the context is open and is stopped by its
     process id on exit. PulseAudio warns when run as root but works, without --system."""
 
-    def __init__(self, folder: str | os.PathLike, rate: int = RATE, timeout: float = 10.0):
+    def __init__(self, folder: str | os.PathLike, rate: int = RATE, timeout: float = 10.0,
+                 rewinds: bool = False):
         self.folder = os.path.abspath(folder)
         self.rate = rate
+        # Without rewinds (the default), the null sink mixes a new stream in at its next block
+        # instead of rewriting blocks already rendered, which the monitor has passed on:
+        # rewinds would add samples to the recording at each new stream.
+        self.rewinds = rewinds
         self.timeout = timeout
         self.socket = os.path.join(self.folder, "native")
+        if len(os.fsencode(self.socket)) >= 108:  # sun_path, with its terminating zero
+            raise ValueError(f"the socket's path is too long for a Unix socket: {self.socket}")
         self.log_path = os.path.join(self.folder, "pulseaudio.log")
         self.process: subprocess.Popen | None = None
         home = os.path.join(self.folder, "home")
@@ -97,7 +107,8 @@ class SoundServer:
         with open(script, "w") as f:
             f.write(
                 f"load-module module-native-protocol-unix socket={self.socket} auth-anonymous=1\n"
-                f"load-module module-null-sink sink_name={SINK} rate={self.rate} channels=1 norewinds=1\n"
+                f"load-module module-null-sink sink_name={SINK} rate={self.rate} channels=1"
+                f"{'' if self.rewinds else ' norewinds=1'}\n"
                 f"set-default-sink {SINK}\n"
             )
         env = self.client_env()
@@ -161,12 +172,8 @@ class Recorder:
     """Records the server's sink `rec` while the context is open.
 
     parec writes into a pipe that a thread of this object reads, appending to a raw file
-    (s16le, mono) and noting for each piece the wall clock and the samples before it. The
-    sink renders a block at the moment its first sample is due and parec passes it on whole,
-    so t - start / rate of a piece read at once is that moment's offset, and every piece read
-    late only makes it larger: the lowest value within each half second of recording is the
-    offset there. Taken per half second, it follows the few samples that the sink adds when a
-    stream leaves it.
+    (s16le, mono) and noting for each piece the wall clock and the samples before it; the
+    module's docstring says how that maps samples to wall time.
 
     __enter__ returns once samples are flowing: nothing timed may be played before. Stopping
     ends parec; samples() and wall_time() work before and after."""
@@ -183,7 +190,7 @@ class Recorder:
         self._pieces: list[tuple[float, int, int]] = []  # (wall time, first sample, samples)
         self._lock = threading.Lock()
         self._thread: threading.Thread | None = None
-        self._lowest: dict[int, float] | None = None
+        self._lowest: list[tuple[int, float]] | None = None
 
     def __enter__(self) -> "Recorder":
         outputs_before = self._source_outputs()
@@ -287,48 +294,50 @@ class Recorder:
         with self._lock:
             return list(self._pieces)
 
-    def _bucket_lows(self) -> dict[int, float]:
+    def _lows(self) -> list[tuple[int, float]]:
+        """(first sample, lag) of the piece with the lowest lag in each half second."""
         with self._lock:
             if self._lowest is None:
-                lowest: dict[int, float] = {}
+                lowest: dict[int, tuple[int, float]] = {}
                 step = self.BUCKET * self.rate
                 for t, first, _ in self._pieces:
                     b = int(first // step)
                     lag = t - first / self.rate
-                    if lag < lowest.get(b, math.inf):
-                        lowest[b] = lag
-                self._lowest = lowest
+                    if b not in lowest or lag < lowest[b][1]:
+                        lowest[b] = (first, lag)
+                self._lowest = [lowest[b] for b in sorted(lowest)]
             return self._lowest
 
     def offset(self, sample_index: float = 0) -> float:
-        """Wall time at which sample 0 would have reached the sink, judged by the half second
-        of recording around `sample_index` (the nearest one that has pieces)."""
-        lowest = self._bucket_lows()
-        if not lowest:
+        """Wall time at which sample 0 would have reached the sink, as judged around
+        `sample_index`: interpolated between the lowest lags of the half seconds on either
+        side. The sink's clock does not run at the wall clock's rate: the null sink counts
+        each block's duration in whole microseconds, rounded down, so it runs 0.2 ‰ fast with
+        5 ms blocks and 1.7 ‰ with 0.5 ms blocks; a single offset would be 12 ms or more out
+        after a minute."""
+        lows = self._lows()
+        if not lows:
             raise RuntimeError("nothing recorded yet")
-        b = int(sample_index // (self.BUCKET * self.rate))
-        if b not in lowest:
-            b = min(lowest, key=lambda k: abs(k - b))
-        return lowest[b]
+        if len(lows) == 1:
+            return lows[0][1]
+        # Before the first and after the last half second, the nearest two are extended.
+        k = bisect.bisect_right([first for first, _ in lows], sample_index)
+        k = min(max(k, 1), len(lows) - 1)
+        (x0, y0), (x1, y1) = lows[k - 1], lows[k]
+        return y0 + (y1 - y0) * (sample_index - x0) / (x1 - x0)
 
     def jumps(self, limit: float = 0.002) -> list[tuple[float, float]]:
         """Where the offset moved by more than `limit` seconds from one half second to the
-        next, as (wall time, seconds moved): samples lost (the offset rises) or added. Within
-        a half second of a jump the mapping may be off by its size."""
-        lowest = self._bucket_lows()
-        keys = sorted(lowest)
-        found = []
-        for a, b in zip(keys, keys[1:]):
-            moved = lowest[b] - lowest[a]
-            if abs(moved) > limit:
-                found.append((lowest[b] + b * self.BUCKET, moved))
-        return found
+        next, as (wall time, seconds moved): samples lost (the offset rises) or added. Near a
+        jump the mapping may be off by up to its size."""
+        lows = self._lows()
+        return [(y1 + x1 / self.rate, y1 - y0)
+                for (x0, y0), (x1, y1) in zip(lows, lows[1:]) if abs(y1 - y0) > limit]
 
     def drift(self) -> float:
-        """How far the offset moved between the first and last half second, in seconds."""
-        lowest = self._bucket_lows()
-        keys = sorted(lowest)
-        return lowest[keys[-1]] - lowest[keys[0]] if keys else 0.0
+        """How far the offset moved from the first half second to the last, in seconds."""
+        lows = self._lows()
+        return lows[-1][1] - lows[0][1] if lows else 0.0
 
     def wall_time(self, sample_index: float) -> float:
         """The wall-clock time (time.time()) at which that sample reached the sink."""
@@ -420,12 +429,12 @@ def dominant_hz(segment, rate: int = RATE, low: float = 50.0) -> float:
 def onsets(recorder: Recorder, threshold: float = 300.0, quiet_ms: float = 100.0,
            window_ms: float = 5.0, start: float | None = None,
            end: float | None = None) -> list[Onset]:
-    """The sounds in the recording, or in its part from wall time `start` to `end`: 5 ms
+    """The sounds in the recording, or in its stretch from wall time `start` to `end`: 5 ms
     windows whose RMS reaches `threshold` (int16 units) after at least `quiet_ms` of windows
     below it. The onset is refined to the first sample, in that window or the one before,
-    whose magnitude reaches the threshold. Silence before the part's first window does not
-    count as quiet: a sound already playing when the part begins is not an onset. A sound
-    still going at the part's end is given the duration it had until then."""
+    whose magnitude reaches the threshold. Silence before the stretch's first window does not
+    count as quiet: a sound already playing when the stretch begins is not an onset. A sound
+    still going at the stretch's end is given the duration it had until then."""
     first = 0 if start is None else max(0, recorder.sample_index(start))
     x = recorder.samples(first, None if end is None else recorder.sample_index(end))
     rate = recorder.rate
