@@ -11,6 +11,7 @@ The keys are real key presses on the X server (XTest), each timed as it is sent.
 starts with the first pick, so the warnings and the end are due 50, 55 and 60 s after it.
 
 Usage: game_sounds.py GAME [WINE]   (DISPLAY set; WINE: run GAME, a Windows build, through it)
+GAME_SOUNDS_DELAYS=FILE appends each sound heard to FILE, as its event and its delay in ms.
 """
 
 import ctypes
@@ -225,6 +226,10 @@ def main():
         abs(p - q) > 30 for i, (_, p) in enumerate(own) for _, q in own[i + 1:])
     check("each other event's sound has a pitch of its own", apart,
           ", ".join(f"{s} {p:.0f} Hz" for s, p in own))
+    if os.environ.get("GAME_SOUNDS_DELAYS"):
+        with open(os.environ["GAME_SOUNDS_DELAYS"], "a") as out:
+            for sound, d in by_sound.items():
+                out.writelines(f"{sound}\t{delay * 1000:.2f}\n" for delay in d)
     print(f"{len(failures) == 0 and 'passed' or 'failed'}: {len(delays)} sounds heard")
     return 1 if failures else 0
 
