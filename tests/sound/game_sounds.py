@@ -95,8 +95,10 @@ def schedule(rng):
         plan.append((t, rng.choice("12"), None))
     t += 1.0
     plan.append((t, "F3", "sounds on"))
-    while t < GAME_SECONDS - 12:
+    while True:
         t += rng.uniform(1.0, 3.0)
+        if t > GAME_SECONDS - 10.4:
+            break
         plan.append((t, rng.choice("12"), "pick"))
     t = GAME_SECONDS - 10.0
     while t < GAME_SECONDS - 0.5:
