@@ -10,11 +10,13 @@ here=$(cd "$(dirname "$0")" && pwd)
 runs=${1:?usage: sounds.sh RUNS GAME [wine]}
 shift
 delays=$(mktemp)
-trap 'rm -f "$delays"' EXIT
+game_log=$(mktemp)
+trap 'rm -f "$delays" "$game_log"' EXIT
 failed=0
 for _ in $(seq "$runs"); do
-  GAME_SOUNDS_DELAYS=$delays bash "$here/../tests/sound/game_sounds.sh" "$@" >/dev/null ||
-    failed=$((failed + 1))
+  # A game that failed a check says which, and with which seed it can be played again.
+  GAME_SOUNDS_DELAYS=$delays bash "$here/../tests/sound/game_sounds.sh" "$@" >"$game_log" 2>&1 ||
+    { failed=$((failed + 1)); grep -E '^(seed|FAIL)' "$game_log" >&2; }
 done
 python3 - "$delays" "$runs" "$failed" <<'PY'
 import statistics, sys
