@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "announcer.h"
+#include "carried_message.h"
 #include "contrast.h"
 #include "hint_view.h"
 #include "narrator.h"
@@ -97,6 +99,61 @@ private slots:
             QVERIFY(!get<QRadioButton>(name)->isChecked());
             QCOMPARE(button->text(QAccessible::Name), get<AnswerButton>(name)->caption());
         }
+    }
+
+    // Every control the focus reaches names itself through the message it carries, so that a
+    // screen reader reading it says that message first; without one, by its own name.
+    void everyFocusableControlNamesItselfAfterTheMessageItCarries() {
+        const QString message = QStringLiteral("5 секунди.");
+        for (QWidget* control : form->findChildren<QWidget*>()) {
+            if (!(control->focusPolicy() & Qt::TabFocus) || control->isHidden())
+                continue;
+            QAccessibleInterface* read = QAccessible::queryAccessibleInterface(control);
+            const QString own = read->text(QAccessible::Name);
+            QVERIFY2(!own.isEmpty(), qPrintable(control->objectName()));
+            carried::carry(*control, message);
+            QCOMPARE(read->text(QAccessible::Name), message + u' ' + own);
+            carried::drop(*control);
+            QCOMPARE(read->text(QAccessible::Name), own);
+        }
+    }
+
+    void aCommandButtonIsNamedByItsTextWithoutItsMnemonicMark_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "Чисти"
+                               << "Чисти";
+        QTest::newRow("a mnemonic") << "&Чисти"
+                                    << "Чисти";
+        QTest::newRow("an ampersand shown") << "Да && не"
+                                            << "Да & не";
+        QTest::newRow("both") << "&Да && &не"
+                              << "Да & не";
+    }
+    void aCommandButtonIsNamedByItsTextWithoutItsMnemonicMark() {
+        QFETCH(QString, text);
+        QFETCH(QString, name);
+        QPushButton button(text);
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(&button);
+        QCOMPARE(read->role(), QAccessible::Button);
+        QCOMPARE(read->text(QAccessible::Name), name);
+        button.setAccessibleName(QStringLiteral("Другото"));
+        QCOMPARE(read->text(QAccessible::Name), QStringLiteral("Другото"));
+    }
+
+    // Its press starts a new game as a click does.
+    void theNewGameButtonsPressStartsANewGame() {
+        click(answer(true));
+        tick(60);
+        QAccessibleInterface* newGame = QAccessible::queryAccessibleInterface(get("Command1(2)"));
+        QCOMPARE(newGame->text(QAccessible::Name).endsWith(QStringLiteral("Чисти")), true);
+        QCOMPARE(newGame->actionInterface()->actionNames().value(0),
+                 QAccessibleActionInterface::pressAction());
+        const qsizetype before = spoken->size();
+        newGame->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(saidSince(before),
+                 QStringList{QStringLiteral("Нова игра. ") + questionAsSpoken()});
+        QVERIFY(get("Frame1")->isEnabled());
     }
 
     void assistiveActionJudgesTheAnswerOnceLikeAClick() {

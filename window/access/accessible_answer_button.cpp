@@ -8,6 +8,8 @@
 #include <QAbstractButton>
 #include <QVariant>
 
+#include "carried_message.h"
+
 AccessibleAnswerButton::AccessibleAnswerButton(QWidget* button)
     : QAccessibleWidget(button, QAccessible::Button) {}
 
@@ -16,9 +18,11 @@ QAbstractButton* AccessibleAnswerButton::button() const {
 }
 
 QString AccessibleAnswerButton::text(QAccessible::Text t) const {
-    if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-        return widget()->property("caption").toString();
-    return QAccessibleWidget::text(t);
+    if (t != QAccessible::Name)
+        return QAccessibleWidget::text(t);
+    return carried::name(*widget(), widget()->accessibleName().isEmpty()
+                                        ? widget()->property("caption").toString()
+                                        : QAccessibleWidget::text(t));
 }
 
 // Press comes first: it is the default action that screen readers and switch access invoke.

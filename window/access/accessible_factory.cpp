@@ -10,6 +10,7 @@
 
 #include "accessible_announcer.h"
 #include "accessible_answer_button.h"
+#include "accessible_command_button.h"
 #include "accessible_hint_list.h"
 #include "accessible_number_box.h"
 #include "accessible_question_frame.h"
@@ -21,6 +22,9 @@ QAccessibleInterface* gameAccessibleInterface(const QString& className, QObject*
     auto* widget = static_cast<QWidget*>(object);
     if (className == u"AnswerButton")
         return new AccessibleAnswerButton(widget);
+    // The toolkit's own interface of a command button names it without a message it carries.
+    if (className == u"QPushButton")
+        return new AccessibleCommandButton(widget);
     // The toolkit's own text interfaces let any client edit a read-only box, and a word or
     // sentence asked for at the end of a one-line box never comes back.
     if (className == u"QLineEdit")

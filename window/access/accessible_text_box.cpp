@@ -5,8 +5,12 @@
 
 #include "accessible_text_box.h"
 
+#include <QWidget>
+
 #include <algorithm>
 #include <optional>
+
+#include "carried_message.h"
 
 namespace {
 
@@ -39,6 +43,8 @@ QAccessible::State AccessibleTextBox::state() const {
 QString AccessibleTextBox::text(QAccessible::Text t) const {
     if (t == QAccessible::Value)
         return content();
+    if (t == QAccessible::Name)
+        return carried::name(*widget(), QAccessibleWidget::text(t));
     return QAccessibleWidget::text(t);
 }
 
