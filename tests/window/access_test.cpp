@@ -156,6 +156,74 @@ private slots:
         QVERIFY(get("Frame1")->isEnabled());
     }
 
+    // What is said at once rides in front of the focused control's name, where the screen
+    // reader reads it first, and only until the next message or until the focus leaves: the
+    // control is then named as it is again. A focus that leaves at once, before the screen reader
+    // can have read it, hands the message to the next control. The end rides on the new-game
+    // button, where the focus goes or already is.
+    void aMessageSaidAtOnceRidesOnTheFocusUntilTheNextMessageOrTheFocusLeaves_data() {
+        QTest::addColumn<QString>("focus"); // where the focus is before the moment
+        QTest::addColumn<int>("ticks");     // after the first answer
+        QTest::addColumn<QString>("carried");
+        QTest::addColumn<QString>("carrier"); // where the focus then is
+        QTest::addColumn<int>("wait");        // ms before the key that ends it
+        QTest::addColumn<int>("then");
+        QTest::addColumn<QString>("next"); // the control that carries it on, if any
+        const QString end = QStringLiteral("Времето изтече. Краен резултат: 1.");
+        QTest::newRow("30 s on an answer, then F2") << "Option1(1)" << 30 << "30 секунди."
+                                                    << "Option1(1)" << 0 << int(Qt::Key_F2) << "";
+        QTest::newRow("10 s on the rules, then Tab") << "Text1(0)" << 50 << "10 секунди."
+                                                     << "Text1(0)" << 600 << int(Qt::Key_Tab) << "";
+        QTest::newRow("10 s on the rules, then Tab at once")
+            << "Text1(0)" << 50 << "10 секунди."
+            << "Text1(0)" << 0 << int(Qt::Key_Tab) << "Command1(2)";
+        QTest::newRow("5 s on the seconds, then Shift+Tab")
+            << "Text2(0)" << 55 << "5 секунди."
+            << "Text2(0)" << 600 << int(Qt::Key_Backtab) << "";
+        QTest::newRow("the end from an answer, then Tab")
+            << "Option1(0)" << 60 << end << "Command1(2)" << 600 << int(Qt::Key_Tab) << "";
+        QTest::newRow("the end from an answer, then Tab at once")
+            << "Option1(0)" << 60 << end << "Command1(2)" << 0 << int(Qt::Key_Tab) << "Text2(0)";
+        QTest::newRow("the end on the new-game button, then F2")
+            << "Command1(2)" << 60 << end << "Command1(2)" << 0 << int(Qt::Key_F2) << "";
+        QTest::newRow("the end on the new-game button, then Enter")
+            << "Command1(2)" << 60 << end << "Command1(2)" << 0 << int(Qt::Key_Return) << "";
+    }
+    void aMessageSaidAtOnceRidesOnTheFocusUntilTheNextMessageOrTheFocusLeaves() {
+#ifndef Q_OS_LINUX
+        QSKIP("only the screen readers of AT-SPI read a message in front of a name");
+#endif
+        QFETCH(QString, focus);
+        QFETCH(int, ticks);
+        QFETCH(QString, carried);
+        QFETCH(QString, carrier);
+        QFETCH(int, wait);
+        QFETCH(int, then);
+        QFETCH(QString, next);
+        click(answer(true));
+        QWidget* target = get(qPrintable(carrier));
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(target);
+        const QString own = read->text(QAccessible::Name);
+        get(qPrintable(focus))->setFocus();
+        tick(ticks);
+        QCOMPARE(QApplication::focusWidget(), target);
+        QCOMPARE(read->text(QAccessible::Name), carried + u' ' + own);
+        QCOMPARE(spoken->constLast().at(0).toString(), carried);
+        QTest::qWait(wait);
+        QTest::keyClick(target, static_cast<Qt::Key>(then));
+        QCOMPARE(read->text(QAccessible::Name), own);
+        QWidget* now = QApplication::focusWidget();
+        QAccessibleInterface* nowRead = QAccessible::queryAccessibleInterface(now);
+        QCOMPARE(now->objectName() == next, !next.isEmpty());
+        QCOMPARE(nowRead->text(QAccessible::Name).startsWith(carried), !next.isEmpty());
+        // Met again, each says what it is then.
+        QTest::keyClick(now, Qt::Key_F2);
+        now->clearFocus();
+        target->setFocus(Qt::TabFocusReason);
+        QCOMPARE(read->text(QAccessible::Name), own);
+        QVERIFY(!nowRead->text(QAccessible::Name).startsWith(carried));
+    }
+
     void assistiveActionJudgesTheAnswerOnceLikeAClick() {
         const QString action = QAccessibleActionInterface::pressAction();
         QAccessibleActionInterface* actions =
@@ -299,12 +367,14 @@ private slots:
         QCOMPARE(said.size(), 1);
         QVERIFY(!said.at(0).at(0).toString().contains(QStringLiteral("Времето")));
         QVERIFY(said.at(0).at(0).toString().endsWith(QStringLiteral("Краен резултат: 32767.")));
+        QVERIFY(said.at(0).at(1).toBool()); // at once, as every end
     }
 
-    // The seconds left at 30, 10 and 5 ride on a verdict said from 2.7 s before the moment to
-    // the end of the second after ("answer 10"); alone, they come at the moment after three quiet
-    // seconds, or late once no verdict can carry them. In the last five seconds a verdict is its
-    // word alone ("answer, word only"). The end is always said.
+    // The seconds left at 30, 10 and 5 ride on a verdict said from 2.7 s before the moment until
+    // its tick ("answer 10"); else they come alone at the moment, whatever was said before. In
+    // the last five seconds a verdict is its word alone ("answer, word only"). The end is always
+    // said. The times said alone and the end are said at once, and nothing else is: they come
+    // with no key of the player's to cut short what the screen reader is reading.
     void theCountdownSpeaksOnceAtEachMomentAndRidesOnAVerdict_data() {
         QTest::addColumn<QList<int>>("answersAt"); // seconds left shown at each later answer
         QTest::addColumn<int>("statusAt");         // and where F2 is pressed, 0 for nowhere
@@ -316,9 +386,9 @@ private slots:
                            QStringLiteral("Времето изтече. Краен резултат: 1.")};
         QTest::newRow("an answer two seconds before 10")
             << QList<int>{12} << 0 << QStringList{"30 секунди.", "answer 10", "5 секунди.", end};
-        QTest::newRow("an answer three seconds before 10: late")
+        QTest::newRow("an answer three seconds before 10")
             << QList<int>{13} << 0
-            << QStringList{"30 секунди.", "answer", "8 секунди.", "5 секунди.", end};
+            << QStringList{"30 секунди.", "answer", "10 секунди.", "5 секунди.", end};
         QTest::newRow("an answer four seconds before 10")
             << QList<int>{14} << 0
             << QStringList{"30 секунди.", "answer", "10 секунди.", "5 секунди.", end};
@@ -326,9 +396,9 @@ private slots:
             << QList<int>{11, 9} << 0
             << QStringList{"30 секунди.", "answer 10", "answer", "5 секунди.",
                            QStringLiteral("Времето изтече. Краен резултат: 3.")};
-        QTest::newRow("the status two seconds before 10 and no answer: late")
+        QTest::newRow("the status two seconds before 10 and no answer")
             << QList<int>{} << 12
-            << QStringList{"30 секунди.", "status", "8 секунди.", "5 секунди.",
+            << QStringList{"30 секунди.", "status", "10 секунди.", "5 секунди.",
                            QStringLiteral("Времето изтече. Краен резултат: 1.")};
         QTest::newRow("an answer seven seconds before the end")
             << QList<int>{7} << 0 << QStringList{"30 секунди.", "10 секунди.", "answer 5", end};
@@ -359,6 +429,11 @@ private slots:
             tick(1);
         }
         QStringList said = saidSince(from);
+        static const QRegularExpression alone(QStringLiteral("^\\d+ секунди\\.$"));
+        for (qsizetype i = 0; i < said.size(); ++i)
+            QCOMPARE(spoken->at(from + i).at(1).toBool(),
+                     alone.match(said[i]).hasMatch() ||
+                         said[i].startsWith(QStringLiteral("Времето изтече.")));
         static const QRegularExpression verdict(
             QStringLiteral("^Точка!( (\\d+) секунди\\.)?( Резултат: \\d+\\. .+, или .+\\.)?$"));
         for (QString& message : said) {
@@ -377,7 +452,7 @@ private slots:
     }
 
     // Where in its second an answer comes decides whether it carries the time: from 2.7 s before
-    // the moment to the end of the second after it.
+    // the moment until its tick, which says it alone when no verdict has.
     void aVerdictCarriesTheTimeFromJustUnderThreeSecondsBeforeItsMoment_data() {
         QTest::addColumn<int>("secondsLeft");
         QTest::addColumn<int>("msToNextTick");
@@ -386,8 +461,9 @@ private slots:
         QTest::newRow("2.701 s before") << 33 << 701 << false;
         QTest::newRow("2.7 s before") << 33 << 700 << true;
         QTest::newRow("2 s before, on the tick") << 32 << 1000 << true;
-        QTest::newRow("at the moment") << 30 << 1000 << true;
-        QTest::newRow("the end of the second after") << 29 << 1 << true;
+        QTest::newRow("just before the tick") << 31 << 1 << true;
+        QTest::newRow("at the moment") << 30 << 1000 << false;
+        QTest::newRow("the end of the second after") << 29 << 1 << false;
         QTest::newRow("two seconds after") << 28 << 1000 << false;
     }
     void aVerdictCarriesTheTimeFromJustUnderThreeSecondsBeforeItsMoment() {
@@ -400,10 +476,8 @@ private slots:
         narrator.answered(true, 1, secondsLeft, msToNextTick, QStringLiteral("Въпрос: а, или б."));
         QCOMPARE(said.size(), 1);
         const QString verdict = said.at(0).at(0).toString();
-        QCOMPARE(verdict.startsWith(QStringLiteral("Точка! ") +
-                                    QString::number(std::min(secondsLeft, 30)) +
-                                    QStringLiteral(" секунди.")),
-                 carried);
+        QCOMPARE(verdict.startsWith(QStringLiteral("Точка! 30 секунди.")), carried);
+        QVERIFY(!said.at(0).at(1).toBool());
     }
 
     void theStatusKeyTellsTheSecondsLeftAndTheScoreWithoutMovingFocus_data() {

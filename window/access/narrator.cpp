@@ -15,7 +15,6 @@ Narrator::Narrator(Announcer& announcer) : announcer_(announcer) {}
 
 void Narrator::say(const QString& message) {
     announcer_.say(message);
-    secondsSinceLastMessage_ = 0;
 }
 
 void Narrator::opened() {
@@ -42,11 +41,11 @@ std::optional<int> Narrator::takeMomentNear(int secondsLeft, int msToNextTick) {
         return std::nullopt;
     const int moment = kMoments[nextMoment_];
     const int msLeft = (secondsLeft - 1) * 1000 + std::clamp(msToNextTick, 0, 1000);
-    if (msLeft > moment * 1000 + kCarriedBeforeMs || secondsLeft < moment - kCarriedAfter)
+    if (msLeft > moment * 1000 + kCarriedBeforeMs || msLeft <= moment * 1000)
         return std::nullopt;
     ++nextMoment_;
     // Said before the moment, it is heard about when the moment comes.
-    return std::min(secondsLeft, moment);
+    return moment;
 }
 
 void Narrator::answered(bool scored, std::int64_t score, int secondsLeft, int msToNextTick,
@@ -60,24 +59,16 @@ void Narrator::answered(bool scored, std::int64_t score, int secondsLeft, int ms
 }
 
 void Narrator::secondsLeft(int seconds) {
-    ++secondsSinceLastMessage_;
-    if (nextMoment_ >= kMoments.size())
+    if (nextMoment_ >= kMoments.size() || seconds > kMoments[nextMoment_])
         return;
-    const int moment = kMoments[nextMoment_];
-    const bool quiet = secondsSinceLastMessage_ > kQuietSeconds;
-    // Alone at the moment when nothing else is being heard; alone, late, once no verdict can
-    // carry it any more.
-    if ((seconds == moment && quiet) || seconds < moment - kCarriedAfter) {
-        ++nextMoment_;
-        // Over within a second and a half, it keeps no later moment from standing alone.
-        announcer_.say(spoken::secondsLeft(seconds));
-    }
+    ++nextMoment_;
+    announcer_.sayAtOnce(spoken::secondsLeft(seconds));
 }
 
 void Narrator::ended(spoken::Ending ending, std::int64_t score) {
     gameScore_ = score;
     nextMoment_ = kMoments.size();
-    say(spoken::gameOver(ending, score));
+    announcer_.sayAtOnce(spoken::gameOver(ending, score));
 }
 
 void Narrator::statusAsked(GamePhase phase, int secondsLeft, std::int64_t score) {

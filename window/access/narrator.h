@@ -18,9 +18,9 @@ class Announcer;
 // chooses the words and whether to speak at all. The verdict of an answer always comes, and so
 // does the end of a game. A screen reader speaks the game's messages one after another, and only
 // the player's next key cuts them short, so the seconds left at 30, 10 and 5 ride on a verdict
-// said from a little less than three seconds before that moment to one second after; they stand
-// alone at the moment only when no message came in the seconds before, and late, alone, when no
-// verdict took them.
+// said in the three seconds before that moment; when none took them they come alone at the
+// moment, and, like the end, they are said at once (Announcer::sayAtOnce), before whatever the
+// screen reader is reading: they come with no key of the player's to cut that short.
 class Narrator {
 public:
     explicit Narrator(Announcer& announcer);
@@ -45,21 +45,16 @@ public:
 
     // The seconds left that are told during a game, in the order they come.
     static constexpr std::array<int, 3> kMoments{30, 10, 5};
-    // For how many seconds of the countdown after another message (not a time message) a moment
-    // keeps from standing alone: the player is likely still hearing that message, which the
-    // time would wait behind.
-    static constexpr int kQuietSeconds = 3;
-    // How far from a moment a verdict still carries its time: from 2.7 s before it to the end of
-    // the second after it. The time is heard after the key's echo and the verdict's first word,
-    // 1.4 to 1.8 s after the key, so a player who answers every two seconds hears it between
-    // 1.3 s before its moment and 1.1 s after. The span is cut inside a second because whole
-    // seconds cannot centre it: from three seconds before, a pick on the tick had the time heard
-    // 1.52 s early, and from two seconds before, one just before the tick had it 1.5 s late.
+    // How long before a moment a verdict carries its time: from 2.7 s before it until the tick
+    // that shows it, which tells it alone if no verdict has. The time is heard after the key's
+    // echo and the verdict's first word, 1.4 to 1.8 s after the key, so a player who answers
+    // every two seconds hears it between 1.3 s before its moment and 1.1 s after. The span is cut
+    // inside a second because whole seconds cannot centre it: from three seconds before, a pick
+    // on the tick had the time heard 1.52 s early.
     static constexpr int kCarriedBeforeMs = 2700;
-    static constexpr int kCarriedAfter = 1;
     // In the game's last five seconds a verdict is its first word alone (and the time, when
-    // due): a question takes some 4 s to read, and while anything is read the end waits behind
-    // it, which gives the score.
+    // due): a question takes some 4 s to read, could hardly be heard and answered before the
+    // end, and the end, which gives the score, cuts short whatever is still being read.
     static constexpr int kLastSeconds = 5;
 
 private:
@@ -68,7 +63,6 @@ private:
     std::optional<int> takeMomentNear(int secondsLeft, int msToNextTick);
 
     Announcer& announcer_;
-    int secondsSinceLastMessage_ = 0;           // counted by the countdown's ticks
     std::size_t nextMoment_ = 0;                // index in kMoments of the next moment to tell
     std::optional<std::int64_t> gameScore_;     // of the game being played, once it has an answer
     std::optional<std::int64_t> lastGameScore_; // of the last game that had an answer
