@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Plays the game by keyboard as a blind player does, with Orca listening, and checks what the
 player hears: the opening, F1 and F2, a Tab through every control, a whole game answered every
-two seconds, the countdown's moments and the end, and a new game.
+two seconds, the countdown's moments and the end, a new game, and a whole game in which the
+player moves about the window at a varied pace through its last seconds and past its end.
 
 What is heard is worked out from Orca's debug log: each utterance is stamped with the time of
 day Orca logged it, lasts as long as espeak-ng takes to say it (Bulgarian voice, 170 words a
@@ -13,6 +14,7 @@ cannot interrupt it, only the player's keys do.
 
 import argparse
 import os
+import random
 import re
 import subprocess
 import sys
@@ -158,6 +160,7 @@ class Player:
         self.bank = Bank(args.bank)
         self.voice = Voice()
         self.window_at = args.window_at
+        self.seed = args.seed
         self.failures = 0
         self.passes = 0
 
@@ -402,12 +405,10 @@ def play(p):
     if ends:
         print(f"end: due {due - first:.2f}, heard {ends[0].start - first:.2f} "
               f"({ends[0].start - due:+.2f} s)")
-    # The screen reader first reads the focus's move to the new-game button: "Чисти бутон."
-    # takes 1.1 s, and in any other locale its English role word read by the Bulgarian voice,
-    # "Чисти push button.", 1.4 s, so only a Bulgarian player is held to 1.5 s.
-    limit = 1.5 if os.environ.get("LANG", "").startswith("bg") else 2.0
-    p.check(f"the end is heard whole within {limit} s of the sixtieth second",
-            bool(ends) and ends[0].heard_whole() and abs(ends[0].start - due) <= limit,
+    # It comes before whatever the screen reader was reading, and before the new-game button
+    # that the focus moves to.
+    p.check("the end is heard whole within 1.0 s of the sixtieth second",
+            bool(ends) and ends[0].heard_whole() and abs(ends[0].start - due) <= 1.0,
             f"{ends[0].start - due:+.2f} s" if ends else "not heard")
 
     # F2: heard next, with numbers true when heard.
@@ -436,8 +437,124 @@ def play(p):
 
     noisy = [h.text for h in heard if NOISE.search(h.text)]
     p.check("no selection or check state is read", not noisy, "; ".join(noisy[:3]))
+
+    moving_game(p, p.seed)
     print(f"{p.passes} passed, {p.failures} failed")
     return p.failures == 0
+
+
+# The keys of a player moving about the window, each with how often it comes, now and then an
+# answer. Space and Enter are left out: on "Чисти" they start the next game.
+MOVES = [("Tab", 4), ("shift+Tab", 3), ("Up", 1), ("Down", 1), ("1", 1), ("2", 1)]
+
+
+def moving_game(p, seed):
+    """A second game, started by an answer, in which the player moves about the window: a key
+    every 2.5 to 4 s at first, then from 11 s before the end to 2 s after it one every 0.7 to 2 s,
+    drawn from MOVES; then F2 and a Tab round. The end and the moments come with no key of the
+    player's, whatever the screen reader is reading then: the end must be heard starting within a
+    second of time-up, and each moment within half a second of it, unless the player's own next
+    key came in that half second (it may cut the moment short) or the moment rode on the verdict
+    of an answer just before it (then it is heard as that verdict's word ends, the verdict as
+    soon as its key's echo ends). Each is told once (again only with a focus that a key moved at
+    once), so that no control still carries it in its name when the focus comes back to it; F2
+    then repeats the end.
+    """
+    rng = random.Random(seed)
+    names, weights = zip(*MOVES)
+    first = p.key("1")
+    keys = []  # (time, key)
+    at = first
+    while True:
+        at += rng.uniform(0.7, 2.0) if at >= first + 49.0 else rng.uniform(2.5, 4.0)
+        if at > first + 62.0:
+            break
+        time.sleep(max(0.0, at - clock()))
+        key = rng.choices(names, weights)[0]
+        keys.append((p.key(key), key))
+    time.sleep(2.0)
+    status_key = p.key("F2")
+    time.sleep(5.0)
+    round_from = clock()
+    for _ in range(4):  # the controls a game over leaves enabled, and so back
+        p.key("Tab")
+        time.sleep(1.8)
+
+    events = p.log.events()
+    heard = [h for h in hear(events, p.voice) if h.sent >= first]
+    sent = [(t, text) for t, kind, text in events if kind == "say" and t >= first]
+    print(f"--- moving game, seed {seed}: heard, seconds after its first answer "
+          f"(sent, start, end, cut); keys marked >")
+    marks = sorted([(t, f"> {key}") for t, key in keys] +
+                   [(h.sent, h) for h in heard], key=lambda x: x[0])
+    for t, item in marks:
+        if isinstance(item, str):
+            print(f"{t - first:7.2f}  {item}")
+        else:
+            cut = f" cut at {item.cut - first:7.2f}" if item.cut is not None else ""
+            print(f"{item.sent - first:7.2f} {item.start - first:7.2f} {item.end - first:7.2f}"
+                  f"{cut}  {item.text}")
+
+    summary = []
+    due = first + 60
+    end = next((h for h in heard if h.text.startswith("Времето изтече")), None)
+    late = end.start - due if end else float("nan")
+    summary.append(f"end due 60.00 heard {end.start - first:.2f} ({late:+.2f} s)" if end else
+                   "end due 60.00 not heard")
+    p.check("moving: the end is heard starting within 1.0 s of time-up",
+            end is not None and -0.2 <= late <= 1.0,
+            f"{late:+.2f} s" if end else "not heard")
+
+    picks = [t for t, key in keys if key in ("1", "2")]
+    for moment in (30, 10, 5):
+        due = first + 60 - moment
+        told = re.compile(rf"(^| ){moment} секунди\.")
+        h = next((h for h in heard if told.search(h.text) and abs(h.sent - due) <= 3.5), None)
+        next_key = next((t for t, _ in keys if t > due), None)
+        cut = next_key is not None and next_key - due <= 0.5
+        how, ok = "", False
+        if h:
+            heard_at = h.start + p.voice.duration(h.text[:told.search(h.text).start()])
+            how = f"heard {heard_at - first:.2f} ({heard_at - due:+.2f} s)"
+            ok = heard_at - due <= 0.5
+            if not ok and VERDICT.match(h.text):
+                key = max((t for t in picks if t <= h.sent), default=None)
+                echo = next((e for e in heard if key is not None and key <= e.sent <= h.sent and
+                             KEY_ECHO.match(e.text)), None)
+                ok = key is not None and p.first_heard_after(heard, key) is h and \
+                    (h.start - key <= 1.0 or (echo is not None and h.start - echo.until <= 0.2))
+                how += f", on the verdict of the answer at {key - first:.2f}" if key else ""
+        else:
+            how = "not heard"
+        if not ok and cut:
+            ok, how = True, how + f", the player's key at {next_key - first:.2f} may cut it"
+        summary.append(f"{moment} s due {60 - moment:.2f} {how}")
+        p.check(f"moving: the time at {moment} s is heard within 0.5 s of its moment", ok, how)
+
+    for what, pattern in [("the end", r"^Времето изтече"), ("the time at 30 s", r"(^| )30 секунди\."),
+                          ("the time at 10 s", r"(^| )10 секунди\."),
+                          ("the time at 5 s", r"(^| )5 секунди\.")]:
+        times = [t for t, text in sent if re.search(pattern, text)]
+        # Again only with a focus that a key moved within half a second of it: the screen reader
+        # may not have read it with the focus it left.
+        again = [t for t in times[1:] if not any(abs(k - times[0]) <= 0.5 and 0 <= t - k <= 0.5
+                                                 for k, _ in keys)]
+        p.check(f"moving: {what} is told once", bool(times) and not again,
+                ", ".join(f"{t - first:.2f}" for t in times) or "never")
+
+    final = re.search(r"Краен резултат: (\d+)", end.text) if end else None
+    reply = p.first_heard_after(heard, status_key)
+    p.check("moving: after the end F2 says the game is over with the final score",
+            reply is not None and final is not None and
+            reply.text.startswith(f"Играта свърши. Резултат: {final.group(1)}.") and
+            reply.start - status_key <= 1.0, reply.text if reply else "nothing")
+    # The new-game button, met again, is named as it is, without the end it carried.
+    again = [h.text for h in heard if h.sent >= round_from and re.match(r"^Чисти ", h.text)]
+    p.check("moving: the new-game button met again is read by its own name",
+            any(re.match(r"^Чисти (push button|button|бутон)\.$", text) for text in again) and
+            all(re.match(r"^Чисти (push button|button|бутон)\.$", text) for text in again),
+            "; ".join(again) or "not met")
+    print(f"moving game, seed {seed}: " + "; ".join(summary))
 
 
 def main():
@@ -447,6 +564,8 @@ def main():
     parser.add_argument("--bank", required=True)
     parser.add_argument("--window-at", type=float, required=True,
                         help="when the window appeared, in seconds since 1970")
+    parser.add_argument("--seed", type=int, default=int(os.environ.get("ORCA_SEED") or 1),
+                        help="draws the moving game's keys and their pace (ORCA_SEED)")
     args = parser.parse_args()
     args.window_at %= 86400
     sys.exit(0 if play(Player(args)) else 1)
