@@ -24,7 +24,8 @@ public:
     // Where the screen reader reads the focused control, the control carries the message in
     // front of its name until the focus leaves it or the next message comes, so that the
     // screen reader, reading the control again, says the message first; a focus the program has
-    // just moved is read so anyway (tellFocusMove). Elsewhere it is said as say() says it.
+    // just moved is read so anyway (tellFocusMove), and a focus that leaves at once hands the
+    // message on to the next control. Elsewhere it is said as say() says it.
     void sayAtOnce(const QString& message);
     QString message() const { return message_; }
 
