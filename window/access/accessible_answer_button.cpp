@@ -5,17 +5,12 @@
 
 #include "accessible_answer_button.h"
 
-#include <QAbstractButton>
 #include <QVariant>
+#include <QWidget>
 
 #include "carried_message.h"
 
-AccessibleAnswerButton::AccessibleAnswerButton(QWidget* button)
-    : QAccessibleWidget(button, QAccessible::Button) {}
-
-QAbstractButton* AccessibleAnswerButton::button() const {
-    return static_cast<QAbstractButton*>(widget());
-}
+AccessibleAnswerButton::AccessibleAnswerButton(QWidget* button) : AccessiblePressButton(button) {}
 
 QString AccessibleAnswerButton::text(QAccessible::Text t) const {
     if (t != QAccessible::Name)
@@ -23,23 +18,6 @@ QString AccessibleAnswerButton::text(QAccessible::Text t) const {
     return carried::name(*widget(), widget()->accessibleName().isEmpty()
                                         ? widget()->property("caption").toString()
                                         : QAccessibleWidget::text(t));
-}
-
-// Press comes first: it is the default action that screen readers and switch access invoke.
-QStringList AccessibleAnswerButton::actionNames() const {
-    QStringList names;
-    if (widget()->isEnabled())
-        names << pressAction();
-    return names + QAccessibleWidget::actionNames();
-}
-
-void AccessibleAnswerButton::doAction(const QString& actionName) {
-    if (actionName == pressAction()) {
-        if (widget()->isEnabled())
-            button()->click();
-        return;
-    }
-    QAccessibleWidget::doAction(actionName);
 }
 
 QStringList AccessibleAnswerButton::keyBindingsForAction(const QString& actionName) const {

@@ -3,23 +3,16 @@
 
 #pragma once
 
-#include <QAccessibleWidget>
-
-class QAbstractButton;
+#include "accessible_press_button.h"
 
 // How an answer button looks to assistive technology: a push button named by its answer (the
 // button's "caption" property), whose press answers exactly as one click does. On screen it is
 // an option button, but it never stays selected, and an option button's role would have every
 // screen reader say "not selected" each time an answer gets the focus.
-class AccessibleAnswerButton : public QAccessibleWidget {
+class AccessibleAnswerButton : public AccessiblePressButton {
 public:
     explicit AccessibleAnswerButton(QWidget* button);
 
     QString text(QAccessible::Text t) const override;
-    QStringList actionNames() const override;
-    void doAction(const QString& actionName) override;
     QStringList keyBindingsForAction(const QString& actionName) const override;
-
-private:
-    QAbstractButton* button() const;
 };

@@ -9,12 +9,7 @@
 
 #include "carried_message.h"
 
-AccessibleCommandButton::AccessibleCommandButton(QWidget* button)
-    : QAccessibleWidget(button, QAccessible::Button) {}
-
-QAbstractButton* AccessibleCommandButton::button() const {
-    return static_cast<QAbstractButton*>(widget());
-}
+AccessibleCommandButton::AccessibleCommandButton(QWidget* button) : AccessiblePressButton(button) {}
 
 QString AccessibleCommandButton::text(QAccessible::Text t) const {
     if (t != QAccessible::Name)
@@ -35,21 +30,4 @@ QAccessible::State AccessibleCommandButton::state() const {
     if (button()->isDown())
         state.pressed = true;
     return state;
-}
-
-// Press is the default action that screen readers and switch access invoke.
-QStringList AccessibleCommandButton::actionNames() const {
-    QStringList names;
-    if (widget()->isEnabled())
-        names << pressAction();
-    return names + QAccessibleWidget::actionNames();
-}
-
-void AccessibleCommandButton::doAction(const QString& actionName) {
-    if (actionName == pressAction()) {
-        if (widget()->isEnabled())
-            button()->click();
-        return;
-    }
-    QAccessibleWidget::doAction(actionName);
 }

@@ -3,21 +3,14 @@
 
 #pragma once
 
-#include <QAccessibleWidget>
-
-class QAbstractButton;
+#include "accessible_press_button.h"
 
 // A command button as assistive technology sees it: a push button named by its text (or by the
 // accessible name given it), after any message it carries, whose press is one click.
-class AccessibleCommandButton : public QAccessibleWidget {
+class AccessibleCommandButton : public AccessiblePressButton {
 public:
     explicit AccessibleCommandButton(QWidget* button);
 
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
-    QStringList actionNames() const override;
-    void doAction(const QString& actionName) override;
-
-private:
-    QAbstractButton* button() const;
 };
