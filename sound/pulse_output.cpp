@@ -260,8 +260,8 @@ void PulseOutput::removeLeftSamples() {
 // With the loop locked: the cue's samples into the server's sample cache, under that name.
 bool PulseOutput::upload(Cue cue, const std::string& name) {
     const std::vector<std::int16_t> samples = cue_sounds::samples(cue);
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, cue_sounds::kSampleRate, 1};
-    pa_stream* stream = pulse_.pa_stream_new(context_, name.c_str(), &spec, nullptr);
+    const pa_sample_spec format{PA_SAMPLE_S16LE, cue_sounds::kSampleRate, 1};
+    pa_stream* stream = pulse_.pa_stream_new(context_, name.c_str(), &format, nullptr);
     if (!stream)
         return false;
     pulse_.pa_stream_set_state_callback(

@@ -149,21 +149,21 @@ struct Player {
             }
             pa.pa_threaded_mainloop_wait(loop);
         }
-        const pa_sample_spec spec{PA_SAMPLE_S16LE, probe::kRate, 1};
+        const pa_sample_spec format{PA_SAMPLE_S16LE, probe::kRate, 1};
         const size_t bytes = cue.size() * sizeof(int16_t);
         if (ok && !PROBE_STREAM) {
-            pa_stream* up = pa.pa_stream_new(context, kSampleName, &spec, nullptr);
+            pa_stream* up = pa.pa_stream_new(context, kSampleName, &format, nullptr);
             pa.pa_stream_set_state_callback(up, on_stream, this);
             ok = pa.pa_stream_connect_upload(up, bytes) == 0 && wait_stream(up, PA_STREAM_READY) &&
                  pa.pa_stream_write(up, cue.data(), bytes, nullptr, 0, PA_SEEK_RELATIVE) == 0 &&
                  pa.pa_stream_finish_upload(up) == 0 && wait_stream(up, PA_STREAM_TERMINATED);
             pa.pa_stream_unref(up);
         } else if (ok) {
-            stream = pa.pa_stream_new(context, "tarvelin-probe-cues", &spec, nullptr);
+            stream = pa.pa_stream_new(context, "tarvelin-probe-cues", &format, nullptr);
             pa.pa_stream_set_state_callback(stream, on_stream, this);
             pa_buffer_attr attr{};
             attr.maxlength = static_cast<uint32_t>(-1);
-            attr.tlength = static_cast<uint32_t>(pa.pa_usec_to_bytes(20000, &spec));
+            attr.tlength = static_cast<uint32_t>(pa.pa_usec_to_bytes(20000, &format));
             attr.prebuf = static_cast<uint32_t>(-1);
             attr.minreq = static_cast<uint32_t>(-1);
             attr.fragsize = static_cast<uint32_t>(-1);
