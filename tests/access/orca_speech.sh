@@ -51,13 +51,14 @@ fi
 log=$work/orca.log
 : >"$log"
 cleanup() {
-  kill "${game_pid:-}" "${orca_pid:-}" "${sound_pid:-}" 2>/dev/null
+  kill "${game_pid:-}" "${orca_pid:-}" 2>/dev/null
   sleep 0.5
   # A screen reader left behind would keep the next run from starting its own.
   kill -9 "${orca_pid:-}" 2>/dev/null
-  for pid in ${game_pid:-} ${orca_pid:-} ${sound_pid:-}; do
+  for pid in ${game_pid:-} ${orca_pid:-}; do
     wait "$pid" 2>/dev/null
   done
+  declare -F stop_sound_server >/dev/null && stop_sound_server
   # ORCA_LOG=FILE keeps Orca's log for a look afterwards.
   [ -n "${ORCA_LOG:-}" ] && cp "$log" "$ORCA_LOG" 2>/dev/null
   rm -rf "$work"
@@ -101,22 +102,9 @@ sleep 2
 
 # The game plays its sounds beside the speech, as on a desktop: into a sound server of the
 # session's own, whose socket is where a session has it.
-if command -v pulseaudio >/dev/null && command -v pactl >/dev/null; then
-  mkdir -p "$XDG_RUNTIME_DIR/pulse"
-  cat >"$work/sound.pa" <<PA
-load-module module-native-protocol-unix socket=$XDG_RUNTIME_DIR/pulse/native auth-anonymous=1
-load-module module-null-sink sink_name=speakers rate=44100 channels=1
-set-default-sink speakers
-PA
-  DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus pulseaudio -n --daemonize=no \
-    --exit-idle-time=-1 --use-pid-file=no --system=no --realtime=no --high-priority=no \
-    -F "$work/sound.pa" >"$work/sound.out" 2>&1 </dev/null &
-  sound_pid=$!
-  for _ in $(seq 100); do
-    PULSE_SERVER=unix:$XDG_RUNTIME_DIR/pulse/native pactl info >/dev/null 2>&1 && break
-    sleep 0.05
-  done
-fi
+# shellcheck source=../../scripts/sound_server.sh
+source "$here/../../scripts/sound_server.sh"
+start_sound_server "$XDG_RUNTIME_DIR/pulse/native" "$work/sound"
 
 "$game" >"$work/game.out" 2>&1 &
 game_pid=$!
@@ -135,7 +123,7 @@ status=0
 python3 "$here/orca_player.py" --log "$log" --window "$window" --window-at "$window_at" \
   --bank "$here/../../engine/question_bank.h" || status=$?
 # The sounds were on throughout: the game's cues are in the server.
-if [ -n "${sound_pid:-}" ]; then
+if [ -n "${sound_server_pid:-}" ]; then
   if PULSE_SERVER=unix:$XDG_RUNTIME_DIR/pulse/native pactl list short samples |
     grep -q "tarvelin-$game_pid-"; then
     echo "ok   the game's sounds were on beside the screen reader"
