@@ -310,25 +310,23 @@ def malformed_requests(app, bus, nodes):
         sent += 1
     check(f"{sent} calls with missing or mistyped arguments to {len(roles)} roles are answered",
           alive(app, bus))
-    # Ranges far past the text cost what the text holds, and measure the text.
-    slowest, unequal = 0.0, []
+    # A range far past the text would cost the game a step per offset: it is refused at once,
+    # while the whole text is still measured.
+    slowest, answered_wrongly = 0.0, []
     for node in [n for n in nodes if "Text" in n.get_interfaces()]:
-        def extents(start, end, coords=0):
-            began = time.monotonic()
-            reply = bus.call_sync(node.app.bus_name, node.path, "org.a11y.atspi.Text",
-                                  "GetRangeExtents", GLib.Variant("(iiu)", (start, end, coords)),
-                                  GLib.VariantType("(iiii)"), Gio.DBusCallFlags.NONE,
-                                  CALL_TIMEOUT_MS, None).unpack()
-            return reply, time.monotonic() - began
-        whole, _ = extents(0, -1)
+        whole = raw_call(bus, node, "Text", "GetRangeExtents", "(iiu)", [0, -1, 0])
+        if whole != "reply":
+            answered_wrongly.append(f"{label(node)}: the whole text got an {whole}")
         for start, end in ((0, INT_MAX), (INT_MIN, INT_MAX), (-1, 10**6), (INT_MIN, -2)):
             for coords in (0, 1):
-                got, took = extents(start, end, coords)
-                slowest = max(slowest, took)
-                if (start, end) == (0, INT_MAX) and coords == 0 and got != whole:
-                    unequal.append(f"{label(node)}: {got} against {whole}")
-    check(f"ranges past the text are measured within the text (slowest {slowest:.3f} s)",
-          slowest < 2.0 and not unequal, "; ".join(unequal))
+                began = time.monotonic()
+                got = raw_call(bus, node, "Text", "GetRangeExtents", "(iiu)",
+                               [start, end, coords])
+                slowest = max(slowest, time.monotonic() - began)
+                if got != "error":
+                    answered_wrongly.append(f"{label(node)}: {start}...{end} got a {got}")
+    check(f"ranges past the text are refused at once (slowest {slowest:.3f} s)",
+          slowest < 2.0 and not answered_wrongly, "; ".join(answered_wrongly))
     # Two calls the toolkit once left without a reply, with the arguments they take.
     texts = [n for n in nodes if "Text" in n.get_interfaces()]
     got = [raw_call(bus, node, "Text", "GetBoundedRanges", "(iiiiuuu)",

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The guard in front of the toolkit's AT-SPI bridge: malformed requests are answered here.
+// The guard in front of the toolkit's AT-SPI bridge: only what the allow-list serves reaches it.
 
 #include "atspi_request_guard.h"
 
@@ -10,193 +10,142 @@
 #ifdef Q_OS_LINUX
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
-#include <QHash>
 #include <QPointer>
-#include <QRect>
 #include <QTimer>
 #include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
-#include <algorithm>
-
+#include "atspi_allow_list.h"
 #include "atspi_bridge_names.h"
 
 namespace {
 
+using namespace Qt::StringLiterals;
 using atspi_bridge::kConnection;
 using atspi_bridge::kObjectsPath;
-const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
-// AT-SPI's coordinates relative to the object's window (ATSPI_COORD_TYPE_WINDOW).
-constexpr uint kWindowCoordinates = 1;
 
-// What each method of each interface takes, as the bridge itself describes it: interface, then
-// method, then the signature of its arguments.
-using Signatures = QHash<QString, QHash<QString, QString>>;
+// Where the bridge registers itself (it serves the device event controller's adaptor there)
+// just before it creates the object that serves the tree.
+const QString kBridgePath = u"/org/a11y/atspi/registry/deviceeventcontroller"_s;
 
-void readSignatures(const QString& xml, Signatures& into) {
-    // The bridge describes its interfaces one after another, without the node around them.
-    QXmlStreamReader reader(QStringLiteral("<node>") + xml + QStringLiteral("</node>"));
-    QString interface, method, arguments;
-    bool inMethod = false;
+// Keeps from the bridge's description of an object the interfaces the object serves.
+QString servedPart(const QString& description, const QStringList& served) {
+    QXmlStreamReader reader(u"<node>"_s + description + u"</node>"_s);
+    QString kept;
+    QXmlStreamWriter writer(&kept);
+    int skipping = 0;
     while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (reader.name() == u"interface") {
-                interface = reader.attributes().value(QLatin1String("name")).toString();
-            } else if (reader.name() == u"method") {
-                method = reader.attributes().value(QLatin1String("name")).toString();
-                arguments.clear();
-                inMethod = true;
-            } else if (reader.name() == u"arg" && inMethod &&
-                       reader.attributes().value(QLatin1String("direction")) != u"out") {
-                arguments += reader.attributes().value(QLatin1String("type"));
-            }
-            break;
-        case QXmlStreamReader::EndElement:
-            if (reader.name() == u"method" && inMethod) {
-                into[interface].insert(method, arguments);
-                inMethod = false;
-            }
-            break;
-        default:
-            break;
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == u"node")
+            continue;
+        if (reader.isEndElement() && reader.name() == u"node")
+            continue;
+        if (reader.isStartElement() &&
+            (skipping > 0 || (reader.name() == u"interface" &&
+                              !served.contains(reader.attributes().value(u"name"_s).toString())))) {
+            ++skipping;
+            continue;
         }
+        if (reader.isEndElement() && skipping > 0) {
+            --skipping;
+            continue;
+        }
+        if (skipping == 0 && !reader.isStartDocument() && !reader.isEndDocument())
+            writer.writeCurrentToken(reader);
     }
+    return kept;
 }
 
 class RequestGuard : public QDBusVirtualObject {
 public:
-    explicit RequestGuard(QDBusVirtualObject* bridge) : bridge_(bridge) {}
+    // In front of the bridge, or, when it does not serve yet, in its place: the bridge is then
+    // looked for at the first request, which can come only once it has set itself up.
+    explicit RequestGuard(QDBusVirtualObject* bridge, QObject* parent)
+        : QDBusVirtualObject(parent), bridge_(bridge) {}
 
     QString introspect(const QString& path) const override {
-        return bridge_ ? bridge_->introspect(path) : QString();
+        QDBusVirtualObject* bridge = served();
+        QAccessibleInterface* object = atspi_allow_list::objectAt(path);
+        if (!bridge || !object)
+            return {};
+        return servedPart(bridge->introspect(path), atspi_allow_list::servedInterfaces(
+                                                        object, path == kObjectsPath + u"/root"_s));
     }
 
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
-        if (!bridge_)
-            return false;
-        const QString refusal = refuse(message);
-        if (!refusal.isEmpty()) {
-            if (!message.isReplyRequired())
-                return true;
-            return connection.send(message.createErrorReply(QDBusError::InvalidArgs, refusal));
-        }
-        if (answerRangeOutsideTheText(message, connection))
+        if (message.type() != QDBusMessage::MethodCallMessage)
             return true;
-        const bool handled = bridge_->handleMessage(message, connection);
+        QDBusVirtualObject* bridge = served();
+        QString refusal =
+            bridge
+                ? atspi_allow_list::refusal({message.path(), message.interface(), message.member(),
+                                             message.signature(), message.arguments()})
+                : u"the accessible objects are not served yet"_s;
+        if (refusal.isEmpty() && message.interface() == u"org.freedesktop.DBus.Introspectable")
+            return false; // the bus library describes the object from introspect() above
+        if (refusal.isEmpty() && !bridge->handleMessage(message, connection))
+            refusal = u"%1.%2 is not answered here"_s.arg(message.interface(), message.member());
+        if (!refusal.isEmpty()) {
+            if (message.isReplyRequired())
+                connection.send(message.createErrorReply(QDBusError::NotSupported, refusal));
+            return true;
+        }
         // The bridge takes the application's id without a word; the registry waits for one.
-        if (handled && message.interface() == kProperties && message.member() == u"Set" &&
-            message.arguments().at(0).toString() == u"org.a11y.atspi.Application" &&
-            message.arguments().at(1).toString() == u"Id" && message.isReplyRequired())
+        if (message.interface() == u"org.freedesktop.DBus.Properties" &&
+            message.member() == u"Set" && message.isReplyRequired())
             connection.send(message.createReply());
-        return handled;
-    }
-
-private:
-    // The bridge measures a range one offset after another, however far past the text it
-    // reaches: a range to the largest offset held the game for minutes. A range that leaves the
-    // text is answered here for the part inside it, as the bridge answers a range inside.
-    static bool answerRangeOutsideTheText(const QDBusMessage& message,
-                                          const QDBusConnection& connection) {
-        if (message.interface() != u"org.a11y.atspi.Text" ||
-            message.member() != u"GetRangeExtents" || message.signature() != u"iiu")
-            return false;
-        const QString id = message.path().section(u'/', -1);
-        bool isNumber = false;
-        QAccessibleInterface* target = QAccessible::accessibleInterface(id.toUInt(&isNumber));
-        QAccessibleTextInterface* text =
-            isNumber && target && target->isValid() ? target->textInterface() : nullptr;
-        if (!text)
-            return false;
-        const QList<QVariant> arguments = message.arguments();
-        const int count = text->characterCount();
-        const int start = arguments.at(0).toInt();
-        const int end = arguments.at(1).toInt() == -1 ? count : arguments.at(1).toInt();
-        if (start >= 0 && end <= count)
-            return false;
-        const int first = std::clamp(start, 0, count);
-        const int last = std::clamp(end, 0, count);
-        QRect rect;
-        for (int offset = first; offset < last; ++offset)
-            rect |= text->characterRect(offset);
-        if (last <= first)
-            rect = QRect(-1, -1, 0, 0);
-        else if (arguments.at(2).toUInt() == kWindowCoordinates)
-            rect.translate(-windowOrigin(target));
-        if (message.isReplyRequired())
-            connection.send(message.createReply(
-                QList<QVariant>{rect.x(), rect.y(), rect.width(), rect.height()}));
         return true;
     }
 
-    // Where the window that holds the object lies on the screen.
-    static QPoint windowOrigin(QAccessibleInterface* object) {
-        QAccessibleInterface* window = object;
-        while (window && window->role() != QAccessible::Window &&
-               window->role() != QAccessible::Dialog && window->parent())
-            window = window->parent();
-        return window ? window->rect().topLeft() : QPoint();
-    }
-
-    // Why the call is refused, or nothing when the bridge may have it.
-    QString refuse(const QDBusMessage& message) {
-        if (message.type() != QDBusMessage::MethodCallMessage)
-            return {};
-        const QString& interface = message.interface();
-        const QString& member = message.member();
-        const QString signature = message.signature();
-        if (interface == kProperties) {
-            if (member == u"Get" && signature == u"ss")
-                return {};
-            if (member == u"Set" && signature == u"ssv")
-                return {};
-            return QStringLiteral("only Get(ss) and Set(ssv) of one property are served");
+private:
+    QDBusVirtualObject* served() const {
+        if (!bridge_) {
+            QObject* bridge = QDBusConnection(kConnection).objectRegisteredAt(kBridgePath);
+            if (bridge)
+                bridge_ =
+                    bridge->findChild<QDBusVirtualObject*>(QString(), Qt::FindDirectChildrenOnly);
         }
-        if (interface.isEmpty())
-            return QStringLiteral("a call must name its interface");
-        // The bridge has no text ranges by area to give, and sends nothing back.
-        if (interface == u"org.a11y.atspi.Text" && member == u"GetBoundedRanges")
-            return QStringLiteral("text ranges by area are not served");
-        if (!signatures_.contains(interface))
-            readSignatures(bridge_->introspect(message.path()), signatures_);
-        const auto methods = signatures_.constFind(interface);
-        if (methods == signatures_.constEnd())
-            return {}; // the bridge answers that it has no such interface
-        const auto expected = methods->constFind(member);
-        if (expected == methods->constEnd() || *expected == signature)
-            return {};
-        return QStringLiteral("%1.%2 takes (%3)").arg(interface, member, *expected);
+        return bridge_;
     }
 
-    QPointer<QDBusVirtualObject> bridge_;
-    Signatures signatures_;
+    mutable QPointer<QDBusVirtualObject> bridge_;
 };
 
-// Puts the guard in front of the bridge, if the bridge serves the bus and is not guarded yet.
+// Takes the path of the bridge's objects before the bridge does, so that no request can reach
+// the bridge unguarded; or, if the bridge got there first, puts the guard in front of it.
 void placeGuard() {
     QDBusConnection bus(kConnection);
     if (!bus.isConnected())
         return;
-    auto* served = qobject_cast<QDBusVirtualObject*>(bus.objectRegisteredAt(kObjectsPath));
-    if (!served || dynamic_cast<RequestGuard*>(served))
+    QObject* there = bus.objectRegisteredAt(kObjectsPath);
+    if (dynamic_cast<RequestGuard*>(there))
         return;
-    auto* guard = new RequestGuard(served);
-    // Owned by the bridge: it goes when the bridge does.
-    guard->setParent(served);
-    bus.unregisterObject(kObjectsPath, QDBusConnection::UnregisterTree);
-    if (!bus.registerVirtualObject(kObjectsPath, guard, QDBusConnection::SubPath))
-        bus.registerVirtualObject(kObjectsPath, served, QDBusConnection::SubPath);
+    auto* bridge = qobject_cast<QDBusVirtualObject*>(there);
+    if (there && !bridge)
+        return;
+    auto* guard = new RequestGuard(bridge, QCoreApplication::instance());
+    if (bridge)
+        bus.unregisterObject(kObjectsPath, QDBusConnection::UnregisterTree);
+    if (!bus.registerVirtualObject(kObjectsPath, guard, QDBusConnection::SubPath)) {
+        delete guard;
+        if (bridge)
+            bus.registerVirtualObject(kObjectsPath, bridge, QDBusConnection::SubPath);
+    }
 }
 
-// The bridge turns active first and starts serving right after, in the same turn of the event
-// loop: the guard is placed on the next.
+// The bridge tells that it turns active after it has connected to the accessibility bus and
+// before it serves anything there; on the next turn of the event loop it is checked again.
 class GuardPlacer : public QAccessible::ActivationObserver {
 public:
     void accessibilityActiveChanged(bool active) override {
-        if (active)
-            QTimer::singleShot(0, placeGuard);
+        if (!active)
+            return;
+        placeGuard();
+        QTimer::singleShot(0, placeGuard);
     }
 };
 
@@ -210,7 +159,7 @@ void guardAtSpiRequests() {
     }();
     Q_UNUSED(installed);
     if (QAccessible::isActive())
-        QTimer::singleShot(0, placeGuard);
+        placeGuard();
 }
 
 #else
