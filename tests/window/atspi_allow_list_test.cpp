@@ -298,10 +298,10 @@ private slots:
     void aRangeIsJudgedAgainstTheTextAsItStandsNow() {
         QAccessibleInterface* score = objectNamed(QStringLiteral("Text2(1)"));
         const atspi_allow_list::Call twoCharacters{pathOf(score, {}),
-                                           QString::fromLatin1(kText),
-                                           QStringLiteral("GetText"),
-                                           QStringLiteral("ii"),
-                                           {0, 2}};
+                                                   QString::fromLatin1(kText),
+                                                   QStringLiteral("GetText"),
+                                                   QStringLiteral("ii"),
+                                                   {0, 2}};
         QVERIFY(score->textInterface()->characterCount() < 2);
         QVERIFY(!atspi_allow_list::refusal(twoCharacters).isEmpty());
         for (int i = 0; i < 10; ++i)
