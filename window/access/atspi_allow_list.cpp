@@ -260,10 +260,11 @@ QStringList servedInterfaces(QAccessibleInterface* object, bool isApplication) {
         served << kApplication;
         return served;
     }
-    if ((object->object() && object->object()->isWidgetType()) ||
+    // As the bridge tells a client which interfaces each object has.
+    if (!object->rect().isEmpty() || (object->object() && object->object()->isWidgetType()) ||
         object->role() == QAccessible::ListItem)
         served << kComponent;
-    if (actionCount(object) > 0)
+    if (object->actionInterface())
         served << kAction;
     if (textOf(object))
         served << kText;
