@@ -15,7 +15,8 @@ Run by bus_flood.sh inside a private session; "worker" as the first argument mak
 of the flooding processes, which the main process starts and talks to over its standard input.
 Settings from the environment: FLOOD_CLIENTS (50), FLOOD_PROCESSES (5), FLOOD_IN_FLIGHT (calls
 each client keeps unanswered, 8), FLOOD_LAUNCHES (5), FLOOD_CLOSE_AFTER (seconds of flood
-after the first served tree before the close in the short launches, 2)."""
+after the first served tree before the close in the short launches, 2), FLOOD_COUNTDOWN (0: no
+countdown, only short launches) and FLOOD_MALFORMED (0: only well-formed calls)."""
 
 import json
 import os
@@ -227,7 +228,7 @@ class Worker:
         if took > self.worst.get(label, (0.0, None))[0]:
             self.worst[label] = (took, outcome)
         if outcome is not None:
-            short = outcome.split(":")[0]
+            short = outcome.split(": ")[0].replace("GDBus.Error:", "")
             self.errors[short] = self.errors.get(short, 0) + 1
             if "Timeout" in outcome or gone(outcome):
                 self.unanswered.append(f"{label}: {outcome}")
@@ -552,6 +553,7 @@ def launch(game, address, number, countdown):
         try:
             process.wait(timeout=10)
             took = time.monotonic() - closed
+            print(f"     {what}: the game ended with status {process.returncode}")
         except subprocess.TimeoutExpired:
             took = None
             backtrace(process.pid)
@@ -568,10 +570,12 @@ def launch(game, address, number, countdown):
             tell(workers, "stop")
             gather(workers)
         log.seek(0)
-        printed = log.read().strip()
-        if printed:
-            print(f"     the game printed: {printed[-2000:]}")
+        printed = {}
+        for line in log.read().splitlines():
+            printed[line] = printed.get(line, 0) + 1
         log.close()
+        for line, times in list(printed.items())[:10]:
+            print(f"     the game printed{f' {times} times' if times > 1 else ''}: {line[:200]}")
 
 
 def report_launch(what, flood, probe, ticker, answered, sent, took):
@@ -625,7 +629,8 @@ def main(game):
     launches = setting("FLOOD_LAUNCHES", 5)
     closes = []
     for number in range(1, launches + 1):
-        closes.append(launch(game, address, number, countdown=number == 1))
+        countdown = number == 1 and os.environ.get("FLOOD_COUNTDOWN", "1") != "0"
+        closes.append(launch(game, address, number, countdown))
     shown = ", ".join("still running" if t is None else f"{t:.3f}" for t in closes)
     print(f"     close to exit, s: {shown}")
 
