@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Tarvelin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Usage: uia_check.sh GAME_FOLDER UIA_PROBE.exe
+# Usage: uia_check.sh GAME_FOLDER UIA_PROBE.exe [TRANSCRIPT]
 # Plays the Windows build under Wine as a Windows screen-reader user would, with a UI Automation
-# client of our own beside it (uia_probe.exe): the client must see the window's elements with
-# their names, a focus change onto an answer, and the game must raise a notification holding the
-# verdict after a pick, F2's reply, and the end of the game. Wine before 10 has no UI Automation
-# client API to speak of: exits 77 (skipped) there. Wine 10 takes a notification and delivers
-# it to nobody, so where the client receives none, what the game raised is read from Wine's own
-# trace of the call.
+# client of our own beside it (uia_probe.exe), registered before the game starts: the client
+# must see the window's elements with their names and a focus change onto an answer, and must
+# receive every announcement of the play (the keys at the start, a pick's verdict, F2's and
+# F1's replies, 30, 10 and 5 s left, the end) as a live-region change, whole, in order and
+# once (judge_uia.py). Writes what it received, with what varies between plays bracketed, to
+# TRANSCRIPT when given. Wine before 10 has no UI Automation client API to speak of: exits 77
+# (skipped) there.
 set -uo pipefail
 game=$(realpath "$1")
 probe=$(realpath "$2")
@@ -34,12 +35,8 @@ trap cleanup EXIT
 start_x_server || exit 1
 wine_prefix_begin "$work/prefix"
 
-WINEDEBUG=-all,fixme+uiautomation wine "$game/tarvelin.exe" >/dev/null 2>"$work/game.err" &
-game_pid=$!
-window=$(find_window 487x337 300)
-[ -n "$window" ] || { echo "FAIL the game's window never appeared"; exit 1; }
-# Through one whole game: 60 s from the first answer, and some to spare.
-wine "$probe" Тарвелин 80 >"$work/probe.out" 2>"$work/probe.err" &
+# The client first, so that it hears the game from its very start.
+wine "$probe" Тарвелин 100 >"$work/probe.out" 2>"$work/probe.err" &
 probe_pid=$!
 for _ in $(seq 600); do
   grep -qx ready "$work/probe.out" 2>/dev/null && break
@@ -47,17 +44,22 @@ for _ in $(seq 600); do
   sleep 0.1
 done
 grep -qx ready "$work/probe.out" || { echo "FAIL the client never got ready:"; cat "$work/probe.out" "$work/probe.err"; exit 1; }
+wine "$game/tarvelin.exe" >/dev/null 2>"$work/game.err" &
+game_pid=$!
+window=$(find_window 487x337 300)
+[ -n "$window" ] || { echo "FAIL the game's window never appeared"; exit 1; }
 
 xdotool windowfocus --sync "$window" 2>/dev/null || true
-sleep 1
+sleep 3
 key() { xdotool key "$1"; sleep "${2:-1}"; }
 key Tab
 key Tab
-key 1 1.5   # the first answer starts the clock
-key F2 1.5
+key 1 2     # the first answer starts the clock
+key F2 2
+key F1 2
 # The end comes 60 s after the first answer.
 sleep 60
 wait "$probe_pid"
 probe_pid=
 
-python3 "$here/judge_uia.py" "$work/probe.out" "$work/game.err"
+python3 "$here/judge_uia.py" "$work/probe.out" ${3:+"$3"}

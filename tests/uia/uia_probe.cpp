@@ -1,16 +1,19 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A UI Automation client, as a Windows screen reader is one: finds the top-level window whose
-// title holds the given words, lists every element under it, then reports each focus change and
-// notification until the given seconds have passed. One line each, tab-separated, UTF-8 on stdout:
+// A UI Automation client, as a Windows screen reader is one: made as CUIAutomation8, it registers
+// for live-region changes, focus changes and notifications anywhere on the desktop before the
+// game starts, so that nothing the game raises at its start is missed; then it finds the
+// top-level window whose title holds the given words, lists every element under it, and reports
+// each event until the given seconds have passed. One line each, tab-separated, UTF-8 on stdout:
+//   handler live|focus|notification HRESULT   (how registering the handler went)
+//   ready
 //   window  HWND TITLE
 //   element CONTROL_TYPE ENABLED(1, 0 or ? where unknown) NAME
-//   handler focus|notification HRESULT   (how registering the handler went)
-//   ready
 //   focus CONTROL_TYPE NAME
+//   live LIVE_SETTING CONTROL_TYPE AUTOMATION_ID NAME   (the name as it stood when raised)
 //   notification KIND TEXT
-// Usage: uia_probe WORDS SECONDS. Exits 2 when the window or UI Automation cannot be reached.
+// Usage: uia_probe WORDS SECONDS. Exits 2 when UI Automation cannot be reached.
 
 #include <windows.h>
 
@@ -130,6 +133,42 @@ public:
     }
 };
 
+// What the element that raised the event held at that moment, from the event's own cache.
+class LiveRegionHandler : public Handler<IUIAutomationEventHandler> {
+public:
+    HRESULT STDMETHODCALLTYPE HandleAutomationEvent(IUIAutomationElement* sender,
+                                                    EVENTID) override {
+        if (!sender)
+            return S_OK;
+        BSTR name = nullptr;
+        BSTR id = nullptr;
+        CONTROLTYPEID type = 0;
+        VARIANT live;
+        VariantInit(&live);
+        sender->get_CachedName(&name);
+        sender->get_CachedAutomationId(&id);
+        sender->get_CachedControlType(&type);
+        sender->GetCachedPropertyValue(UIA_LiveSettingPropertyId, &live);
+        // Where the cache does not hold them (Wine caches few properties), as they stand now;
+        // the name is never read so, since a later message may have replaced it.
+        if (!id || SysStringLen(id) == 0) {
+            SysFreeString(id);
+            id = nullptr;
+            sender->get_CurrentAutomationId(&id);
+        }
+        if (live.vt != VT_I4) {
+            VariantClear(&live);
+            sender->GetCurrentPropertyValue(UIA_LiveSettingPropertyId, &live);
+        }
+        report("live\t" + (live.vt == VT_I4 ? std::to_string(live.lVal) : std::string("?")) + "\t" +
+               std::to_string(type) + "\t" + field(id) + "\t" + field(name));
+        VariantClear(&live);
+        SysFreeString(id);
+        SysFreeString(name);
+        return S_OK;
+    }
+};
+
 struct Search {
     const wchar_t* words;
     HWND found = nullptr;
@@ -167,14 +206,44 @@ int wmain(int argc, wchar_t** argv) {
     // Lines end in \n alone, as the judge reads them.
     _setmode(_fileno(stdout), _O_BINARY);
     CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+    // CUIAutomation8, as screen readers make it: the later interfaces (notifications among them)
+    // come only from that object.
     IUIAutomation* automation = nullptr;
     HRESULT result =
-        CoCreateInstance(__uuidof(CUIAutomation), nullptr, CLSCTX_INPROC_SERVER,
+        CoCreateInstance(__uuidof(CUIAutomation8), nullptr, CLSCTX_INPROC_SERVER,
                          __uuidof(IUIAutomation), reinterpret_cast<void**>(&automation));
     if (FAILED(result) || !automation) {
-        report("error\tCoCreateInstance(CUIAutomation)\t" + hex(result));
+        report("error\tCoCreateInstance(CUIAutomation8)\t" + hex(result));
         return 2;
     }
+    IUIAutomationElement* desktop = nullptr;
+    if (FAILED(automation->GetRootElement(&desktop)) || !desktop) {
+        report("error\tno desktop element");
+        return 2;
+    }
+    IUIAutomationCacheRequest* cache = nullptr;
+    automation->CreateCacheRequest(&cache);
+    if (cache) {
+        for (const PROPERTYID property : {UIA_NamePropertyId, UIA_AutomationIdPropertyId,
+                                          UIA_ControlTypePropertyId, UIA_LiveSettingPropertyId})
+            cache->AddProperty(property);
+    }
+    static LiveRegionHandler live;
+    report("handler\tlive\t" + hex(automation->AddAutomationEventHandler(
+                                   UIA_LiveRegionChangedEventId, desktop, kSubtree, cache, &live)));
+    static FocusHandler focus;
+    report("handler\tfocus\t" + hex(automation->AddFocusChangedEventHandler(nullptr, &focus)));
+    static NotificationHandler notification;
+    IUIAutomation5* automation5 = nullptr;
+    result = automation->QueryInterface(__uuidof(IUIAutomation5),
+                                        reinterpret_cast<void**>(&automation5));
+    if (SUCCEEDED(result) && automation5)
+        result =
+            automation5->AddNotificationEventHandler(desktop, kSubtree, nullptr, &notification);
+    report("handler\tnotification\t" + hex(result));
+    report("ready");
+    const ULONGLONG began = GetTickCount64();
+
     HWND hwnd = findWindow(argv[1]);
     IUIAutomationElement* window = nullptr;
     if (!hwnd || FAILED(automation->ElementFromHandle(hwnd, &window)) || !window) {
@@ -185,7 +254,6 @@ int wmain(int argc, wchar_t** argv) {
     GetWindowTextW(hwnd, title, 512);
     report("window\t" + hex(static_cast<long>(reinterpret_cast<INT_PTR>(hwnd))) + "\t" +
            utf8(title));
-
     IUIAutomationCondition* every = nullptr;
     IUIAutomationElementArray* found = nullptr;
     automation->CreateTrueCondition(&every);
@@ -212,18 +280,9 @@ int wmain(int argc, wchar_t** argv) {
         }
         found->Release();
     }
-
-    static FocusHandler focus;
-    report("handler\tfocus\t" + hex(automation->AddFocusChangedEventHandler(nullptr, &focus)));
-    static NotificationHandler notification;
-    IUIAutomation5* automation5 = nullptr;
-    result = automation->QueryInterface(__uuidof(IUIAutomation5),
-                                        reinterpret_cast<void**>(&automation5));
-    if (SUCCEEDED(result) && automation5)
-        result = automation5->AddNotificationEventHandler(window, kSubtree, nullptr, &notification);
-    report("handler\tnotification\t" + hex(result));
-    report("ready");
-    Sleep(seconds * 1000);
+    const ULONGLONG spent = GetTickCount64() - began;
+    if (spent < seconds * 1000ULL)
+        Sleep(static_cast<DWORD>(seconds * 1000ULL - spent));
     // Leaves without unregistering: the game may be gone, and the process ends here anyway.
     std::fflush(stdout);
     TerminateProcess(GetCurrentProcess(), 0);

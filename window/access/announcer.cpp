@@ -14,7 +14,7 @@
 
 #include "atspi_focus_speech.h"
 #include "carried_message.h"
-#include "uia_notification.h"
+#include "uia_live_region.h"
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("announcer"));
@@ -31,22 +31,24 @@ void Announcer::say(const QString& message) {
     emit said(message, false);
 }
 
-// Qt 6.8 has an event made for this, which the screen reader of the same distribution (Orca 48
-// beside Qt 6.8) speaks as it is. Beside Qt 6.4 (Orca 43) the message is the focused control's
-// new description, which Orca speaks with no word before it; where that cannot be sent, the
-// notification's reappearance, which Orca 43 speaks after its role word. On Windows the toolkit
-// before 6.8 raises nothing for either, so the message is raised as a UI Automation notification
-// of the window. Only one is ever sent.
+// On Windows the message is the name of the game's own live region, whose change NVDA, JAWS and
+// Narrator speak, with whichever toolkit. Elsewhere: Qt 6.8 has an event made for this, which the
+// screen reader of the same distribution (Orca 48 beside Qt 6.8) speaks as it is. Beside Qt 6.4
+// (Orca 43) the message is the focused control's new description, which Orca speaks with no
+// word before it; where that cannot be sent, the notification's reappearance, which Orca 43
+// speaks after its role word. Only one is ever sent.
 void Announcer::send(const QString& message) {
     message_ = message;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#if defined(Q_OS_WIN)
+    raiseUiaLiveRegion(this, message);
+#elif QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent event(this, message);
     // The news of an answer matters more than what is still being read (Orca 48 queues it
     // behind all the same: only the player's keys cut its speech short).
     event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
     QAccessible::updateAccessibility(&event);
 #else
-    if (!speakThroughFocus(message) && !raiseUiaNotification(this, message)) {
+    if (!speakThroughFocus(message)) {
         QAccessibleEvent event(this, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&event);
     }
@@ -115,6 +117,8 @@ void Announcer::dropCarried() {
 // where the screen reader never left that one (it ignored the move away and back), the message
 // comes alone after cutting what was read.
 bool Announcer::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && watched == window())
+        placeUiaLiveRegion(window());
     if (event->type() == QEvent::FocusIn && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == window()) {
         auto* control = static_cast<QWidget*>(watched);
