@@ -36,12 +36,14 @@ EXPECTED = [
 
 
 def normalised(text):
-    """The announcement with the question and the numbers that vary between plays bracketed."""
+    """The announcement with what varies between plays (the question, the verdict, the numbers)
+    bracketed."""
     for _, pattern in EXPECTED:
         m = re.fullmatch(pattern, text)
         if m and "question" in m.groupdict():
             text = text[:m.start("question")] + "[question]" + text[m.end("question"):]
             break
+    text = re.sub(r"^(Точка!|Истина!) ", "[verdict] ", text)
     return re.sub(r"(Остават|Резултат:|резултат:) \d+", r"\1 [n]", text)
 
 

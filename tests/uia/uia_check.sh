@@ -7,9 +7,9 @@
 # must see the window's elements with their names and a focus change onto an answer, and must
 # receive every announcement of the play (the keys at the start, a pick's verdict, F2's and
 # F1's replies, 30, 10 and 5 s left, the end) as a live-region change, whole, in order and
-# once (judge_uia.py). Writes what it received, with what varies between plays bracketed, to
-# TRANSCRIPT when given. Wine before 10 has no UI Automation client API to speak of: exits 77
-# (skipped) there.
+# once (judge_uia.py), and the same, with what varies between plays bracketed, as from every
+# build (announcements.txt). Writes that transcript to TRANSCRIPT when given. Wine before 10 has
+# no UI Automation client API to speak of: exits 77 (skipped) there.
 set -uo pipefail
 game=$(realpath "$1")
 probe=$(realpath "$2")
@@ -62,4 +62,14 @@ sleep 60
 wait "$probe_pid"
 probe_pid=
 
-python3 "$here/judge_uia.py" "$work/probe.out" ${3:+"$3"}
+status=0
+python3 "$here/judge_uia.py" "$work/probe.out" "$work/transcript.txt" || status=1
+[ -z "${3:-}" ] || cp "$work/transcript.txt" "$3"
+# The same keys give the same announcements from every build, whichever toolkit it has.
+if diff -u "$here/announcements.txt" "$work/transcript.txt"; then
+  echo "ok   the announcements are the same as every build's (announcements.txt)"
+else
+  echo "FAIL the announcements differ from every build's (announcements.txt)"
+  status=1
+fi
+exit "$status"
