@@ -1,30 +1,32 @@
 # SPDX-FileCopyrightText: 2026 Tarvelin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by the scripts that must leave the machine as they found it. leftovers_snapshot
-# prints what the home folder holds (every path with its time, outside the project's tree and
-# the project's cache) and what the temporary folder holds at its top; leftovers_check SNAPSHOT
-# prints what changed since, and fails when anything did. X servers' own lock files and sockets,
-# which go with their server, are left out.
-leftovers_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-leftovers_cache=${TARVELIN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tarvelin}
-leftovers_tmp=${TMPDIR:-/tmp}
+# Sourced by the scripts that must leave nothing behind. Other programs on the machine create
+# and delete files in the temporary folder and the home folder all the time, so a script is
+# judged on folders of its own: leftovers_begin makes an empty home folder and an empty
+# temporary folder for the run (inside the caller's temporary folder) and exports HOME and
+# TMPDIR to them; leftovers_step NAME gives what follows a new empty temporary folder of its own,
+# so that what is left names the step that left it; leftovers_check prints whatever is left in
+# any of them, removes them, and fails when anything was. Call leftovers_begin before anything
+# reads HOME for where the cache is: the cache (TARVELIN_CACHE, exported here) stays where it was.
+leftovers_begin() {
+  export TARVELIN_CACHE=${TARVELIN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tarvelin}
+  leftovers_run=$(mktemp -d)
+  mkdir "$leftovers_run/home"
+  export HOME=$leftovers_run/home
+  leftovers_step start
+}
 
-leftovers_snapshot() {
-  # The cache may be made; its folder is there from the start, so its parents do not change.
-  mkdir -p "$leftovers_cache"
-  {
-    find "$HOME" \( -path "$leftovers_cache" -o -path "$leftovers_root" \) -prune \
-      -o -printf 'home %p %T@\n'
-    find "$leftovers_tmp" -mindepth 1 -maxdepth 1 ! -name '.X*-lock' ! -name '.X11-unix' \
-      -printf 'tmp %p\n'
-  } 2>/dev/null | sort -S 256M -T "$leftovers_tmp" # in memory: no file of its own
+leftovers_step() {
+  mkdir "$leftovers_run/tmp-$1"
+  export TMPDIR=$leftovers_run/tmp-$1
 }
 
 leftovers_check() {
-  local now
-  now=$(leftovers_snapshot)
-  [ "$1" = "$now" ] && return 0
-  echo "changed outside the tree and $leftovers_cache:"
-  diff <(echo "$1") <(echo "$now") | grep '^[<>]' | head -20
+  local left
+  left=$(cd "$leftovers_run" && find . -mindepth 2 | sed 's|^\./||' | LC_ALL=C sort)
+  rm -rf "$leftovers_run"
+  [ -z "$left" ] && return 0
+  echo "left in the run's own home (home/) and temporary folders (tmp-STEP/):"
+  echo "$left" | head -20
   return 1
 }

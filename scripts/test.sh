@@ -8,15 +8,17 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh" test
 cd "$root"
+# The suite runs with a home and temporary folders of its own, and leaves them empty.
 # shellcheck source=leftovers.sh
 source "$root/scripts/leftovers.sh"
-before=$(leftovers_snapshot)
+leftovers_begin
 failed=()
 # A build and its tests; the tests of a build that failed are not run (they would test the
 # last build that worked).
 build_and_test() { # NAME PRESET BUILD_OPTIONS...
   local name=$1 preset=$2
   shift 2
+  leftovers_step "$preset"
   if bash scripts/build.sh "$preset" "$@"; then
     ctest --preset "$preset" --parallel "$(nproc)" || failed+=("$name")
   else
@@ -25,8 +27,7 @@ build_and_test() { # NAME PRESET BUILD_OPTIONS...
 }
 build_and_test "the tests" default -DBUILD_TESTING=ON -DTARVELIN_WERROR=ON
 build_and_test "the tests under the sanitizers" asan -DTARVELIN_WERROR=ON
-# The suite leaves the home and temporary folders as it found them.
-leftovers_check "$before" || failed+=("the suite left files behind")
+leftovers_check || failed+=("the suite left files behind")
 if [ "${#failed[@]}" -gt 0 ]; then
   printf 'FAILED: %s\n' "${failed[@]}"
   exit 1

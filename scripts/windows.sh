@@ -13,12 +13,13 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh" windows
-cache=${TARVELIN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tarvelin}
-# Nothing here may write into the home folder or leave files in the temporary folder (Wine's
-# menu builder would write launchers for every prefix).
+# Every step runs with a home folder and a temporary folder of the run's own, which must be empty
+# at the end (Wine's menu builder, for one, would write launchers for every prefix into the home
+# folder). The cache, where Qt and the Debian roots are kept, is the one outside them.
 # shellcheck source=leftovers.sh
 source "$root/scripts/leftovers.sh"
-before=$(leftovers_snapshot)
+leftovers_begin
+cache=$TARVELIN_CACHE
 # shellcheck source=windows/wine_prefix.sh
 source "$root/scripts/windows/wine_prefix.sh"
 run_tmp=$(mktemp -d)
@@ -28,7 +29,7 @@ end_run() {
   wine_prefix_end "$root/build-windows/wine"
   rm -rf "$run_tmp"
 }
-trap end_run EXIT
+trap 'end_run; rm -rf "$leftovers_run"' EXIT
 jobs=$(nproc)
 toolchain=$root/scripts/windows/mingw-w64-x86_64.cmake
 qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
@@ -59,6 +60,7 @@ key=$(printf '%s\n' "$qt_version" "${qt_options[@]}" | sha256sum | cut -c1-16)
 qt=$cache/qt-windows-$key
 notices=$root/scripts/windows/notices.py
 
+leftovers_step qt
 if [ ! -f "$qt/.complete" ]; then
   echo "Building Qt $qt_version for Windows into $qt (once)"
   bash "$root/scripts/windows/build_qt.sh" "$qt" "$qt_version" "${qt_options[@]}"
@@ -66,6 +68,7 @@ fi
 
 out=$root/build-windows
 gtest=$out/googletest
+leftovers_step googletest
 if [ ! -f "$gtest/.complete" ]; then
   cmake -S /usr/src/googletest -B "$out/googletest-build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$gtest" >/dev/null
@@ -75,6 +78,7 @@ if [ ! -f "$gtest/.complete" ]; then
 fi
 
 # Test discovery runs the test programs under Wine while building.
+leftovers_step game
 export TARVELIN_WINEPREFIX=$out/wine TARVELIN_QT=$qt
 # They run side by side under one Wine server, kept running until the end: a program that
 # starts just as the server quits after the last one has left fails ("recvmsg: Connection
@@ -100,10 +104,12 @@ cmake -S "$root" -B "$out/game" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DBUILD_TESTING=ON -DTARVELIN_BENCH=ON -DTARVELIN_WERROR=ON >/dev/null
 cmake --build "$out/game" --parallel "$jobs"
 
+leftovers_step ctest
 ctest --test-dir "$out/game" --output-on-failure --parallel "$jobs"
 
 # The zip: the game with every library, the platform plugin, Qt's Bulgarian words, a qt.conf
 # that makes the folder the toolkit's home wherever it is unpacked, and the licence.
+leftovers_step package
 version=$(sed -n 's/^project(tarvelin VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 stage=$out/stage/tarvelin
 dist=$out/dist
@@ -137,9 +143,11 @@ echo "wrote $setup_file ($(du -h "$setup_file" | cut -f1))"
 echo "wrote $dist/SHA256SUMS"
 
 # Installed silently into a fresh prefix, started, clicked, closed and uninstalled.
+leftovers_step installer
 bash "$root/scripts/windows/installer_smoke.sh" "$setup_file"
 
 # The game's sounds under Wine, whose sound driver plays into a sound server of the test's own.
+leftovers_step sounds
 bash "$root/tests/sound/game_sounds.sh" "$stage/tarvelin.exe" wine ||
   { echo "FAIL the game's sounds under Wine"; exit 1; }
 
@@ -147,6 +155,7 @@ bash "$root/tests/sound/game_sounds.sh" "$stage/tarvelin.exe" wine ||
 # has no client API (the check says so and skips): there it runs in a fresh Debian 13 root, with
 # Wine 10, on the folder just built and the check as committed.
 probe=$out/game/tests/uia/uia_probe.exe
+leftovers_step uia
 uia_status=0
 bash "$root/tests/uia/uia_check.sh" "$stage" "$probe" || uia_status=$?
 if [ "$uia_status" -eq 77 ] && [ -z "${FRESH_DEBIAN:-}" ] && [ "$(id -u)" -eq 0 ]; then
@@ -168,5 +177,5 @@ esac
 
 trap - EXIT
 end_run
-leftovers_check "$before" || { echo "FAIL the Windows build and its checks left the above"; exit 1; }
-echo "ok   the home and temporary folders are as they were, outside $cache"
+leftovers_check || { echo "FAIL the Windows build and its checks left the above"; exit 1; }
+echo "ok   the run's own home and temporary folders are left empty"
