@@ -17,8 +17,18 @@ if(NOT EXISTS "${cache}" OR "${binary}" IS_NEWER_THAN "${cache}")
     string(REGEX REPLACE "^[^=]*=" "" value "${variable}")
     set(ENV{${name}} "${value}")
   endforeach()
-  execute_process(COMMAND ${emulator} "${binary}" -functions
-    OUTPUT_VARIABLE listed ERROR_VARIABLE errors RESULT_VARIABLE status TIMEOUT 120)
+  # A listing takes about a second, under Wine too; Debian 12's Wine 8 now and then never
+  # returns from one (seen once in six runs of the Windows build, not again in 112 listings in a
+  # row), which would otherwise run the whole suite as one test. Such a listing is cut off and
+  # asked for again.
+  foreach(attempt RANGE 1 3)
+    execute_process(COMMAND ${emulator} "${binary}" -functions
+      OUTPUT_VARIABLE listed ERROR_VARIABLE errors RESULT_VARIABLE status TIMEOUT 30)
+    if(status EQUAL 0)
+      break()
+    endif()
+    message(WARNING "${binary} -functions, attempt ${attempt}: ${status}")
+  endforeach()
   if(NOT status EQUAL 0)
     message(WARNING "${binary} -functions failed (${status}): ${errors}")
     # Its test runs the binary whole, which fails the same way and says why.
