@@ -5,7 +5,8 @@
 # what that needs (setup.sh windows), builds Qt for Windows from this release's own Qt source
 # once into a cache outside the tree, keyed by the Qt version and the configure options
 # (TARVELIN_CACHE, default ~/.cache/tarvelin), then GoogleTest and the game into build-windows/,
-# and writes build-windows/dist/tarvelin-VERSION-windows-x86_64.zip and its -setup.exe, which it
+# and writes build-windows/dist/tarvelin-VERSION-windows-x86_64.zip, its -setup.exe and the source
+# release they are built from (tarvelin-VERSION-source.tar.xz, the commit built), which it
 # installs, plays and uninstalls under Wine (scripts/windows/installer_smoke.sh, which also takes
 # the screenshot in docs/screenshots), plays a game listening to its sounds (tests/sound), and
 # plays beside a UI Automation client under Wine 10
@@ -13,6 +14,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh" windows
+# The release is the commit: its source is what git holds, not whatever the tree holds beside.
+git -C "$root" rev-parse --verify -q HEAD >/dev/null ||
+  { echo "windows.sh: $root is not a git checkout; the release is made from a commit" >&2; exit 2; }
 # Every step runs with a home folder and a temporary folder of the run's own, which must be empty
 # at the end (Wine's menu builder, for one, would write launchers for every prefix into the home
 # folder). The cache, where Qt and the Debian roots are kept, is the one outside them.
@@ -64,6 +68,10 @@ leftovers_step qt
 if [ ! -f "$qt/.complete" ]; then
   echo "Building Qt $qt_version for Windows into $qt (once)"
   bash "$root/scripts/windows/build_qt.sh" "$qt" "$qt_version" "${qt_options[@]}"
+elif [ "$(cat "$qt/notices/FORMAT" 2>/dev/null)" != 2 ] || [ ! -f "$qt/notices/build.json" ]; then
+  # A Qt built before the notices kept every licence text and the record of the build.
+  echo "Collecting the notices of $qt again, from Qt's source"
+  bash "$root/scripts/windows/build_qt.sh" --notices "$qt" "$qt_version" "${qt_options[@]}"
 fi
 
 out=$root/build-windows
@@ -115,6 +123,17 @@ stage=$out/stage/tarvelin
 dist=$out/dist
 rm -rf "$out/stage" "$dist"
 mkdir -p "$stage/platforms" "$stage/translations" "$dist"
+# The source release: the commit built, as git archives it. Changes not committed are in the
+# build but not in the source release, so they are named.
+commit=$(git -C "$root" rev-parse HEAD)
+if ! git -C "$root" diff --quiet HEAD --; then
+  echo "windows.sh: WARNING the tree differs from $commit, which alone is in the source release:"
+  git -C "$root" diff --stat HEAD -- | tail -1
+fi
+source_release=$dist/tarvelin-$version-source.tar.xz
+git -C "$root" archive --format=tar --prefix="tarvelin-$version/" "$commit" |
+  xz -9 -T1 >"$source_release"
+echo "wrote $source_release ($(du -h "$source_release" | cut -f1))"
 gcc_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
 cp "$out/game/app/tarvelin.exe" "$qt"/bin/Qt6{Core,Gui,Widgets}.dll \
   "$gcc_dir"/{libstdc++-6,libgcc_s_seh-1,libssp-0}.dll \
@@ -124,22 +143,35 @@ cp /usr/share/qt6/translations/qtbase_bg.qm "$stage/translations/"
 printf '[Paths]\r\nPrefix=.\r\n' >"$stage/qt.conf"
 sed 's/$/\r/' "$root/LICENSES/GPL-3.0-or-later.txt" >"$stage/LICENSE.txt"
 x86_64-w64-mingw32-strip "$stage"/*.exe "$stage"/*.dll "$stage"/platforms/*.dll
-# Fails when a shipped file has no entry.
-python3 "$notices" write "$stage" "$qt/notices" "$qt_version" "${qt_options[@]}"
+# Fails when a shipped file has no entry, or a licence text is missing.
+python3 "$notices" write "$stage" "$qt/notices" "$source_release" "$commit"
 zip_file=$dist/tarvelin-$version-windows-x86_64.zip
 (cd "$out/stage" && zip -qr -X "$zip_file" tarvelin)
 echo "wrote $zip_file ($(du -h "$zip_file" | cut -f1))"
 
-# The installer, with the icon the game's resources carry.
+# The installer, with the icon the game's resources carry. Its licence page says, before the GPL, where the source is (UTF-8 with a byte-order mark,
+# which NSIS reads as such; a paragraph a line, which the page wraps).
 setup_file=$dist/tarvelin-$version-windows-x86_64-setup.exe
 cp "$out/game/app/tarvelin.ico" "$stage/"
+licence_page=$out/stage/licence-page.txt
+{
+  printf '\357\273\277'
+  cat <<EOF
+Тарвелин е свободна програма: можете да я разпространявате и променяте при условията на GNU General Public License, версия 3 или (по ваш избор) по-късна версия, чийто текст следва.
+
+Изходният код на тази версия е файлът $(basename "$source_release"), публикуван до този инсталатор. Какво друго съдържа програмата и под какви лицензи е описано във файла THIRD-PARTY-NOTICES.txt в папката, в която се инсталира.
+
+EOF
+  cat "$root/LICENSES/GPL-3.0-or-later.txt"
+} | sed 's/$/\r/' >"$licence_page"
 makensis -WX -V2 -INPUTCHARSET UTF8 -DSTAGE="$stage" -DVERSION="$version" -DOUTFILE="$setup_file" \
+  -DLICENCE_PAGE="$licence_page" -DSOURCE="$(basename "$source_release")" \
   "$root/scripts/windows/installer.nsi"
 rm "$stage/tarvelin.ico"
 echo "wrote $setup_file ($(du -h "$setup_file" | cut -f1))"
 
 # The executables are not signed: what a download can be checked against.
-(cd "$dist" && sha256sum -- *.zip *.exe >SHA256SUMS)
+(cd "$dist" && sha256sum -- *.zip *.exe *.tar.xz >SHA256SUMS)
 echo "wrote $dist/SHA256SUMS"
 
 # Installed silently into a fresh prefix, started, clicked, closed and uninstalled.

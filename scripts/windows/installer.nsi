@@ -1,9 +1,11 @@
 ; SPDX-FileCopyrightText: 2026 Tarvelin developers
 ; SPDX-License-Identifier: GPL-3.0-or-later
-; The Windows installer: shows the GPL, installs for the current user or for all users (/CurrentUser,
-; /AllUsers), adds a Start-menu entry, an uninstaller and an entry in the list of installed
-; programs. /S runs it, and its uninstaller, without a window.
-; makensis -INPUTCHARSET UTF8 -DSTAGE=DIR -DVERSION=X.Y.Z -DOUTFILE=FILE installer.nsi
+; The Windows installer: shows the GPL and where the source is, installs for the current user or
+; for all users (/CurrentUser, /AllUsers), adds a Start-menu entry, an uninstaller and an entry
+; in the list of installed programs. /S runs it, and its uninstaller, without a window.
+; makensis -INPUTCHARSET UTF8 -DSTAGE=DIR -DVERSION=X.Y.Z -DOUTFILE=FILE -DLICENCE_PAGE=FILE
+;   -DSOURCE=NAME installer.nsi
+; (LICENCE_PAGE: the text the licence page shows; SOURCE: the source release's file name)
 Unicode true
 SetCompressor /SOLID lzma
 Target amd64-unicode
@@ -31,7 +33,7 @@ BrandingText "${APP} ${VERSION}"
 !define MUI_ICON "${STAGE}\tarvelin.ico"
 !define MUI_UNICON "${STAGE}\tarvelin.ico"
 
-!insertmacro MUI_PAGE_LICENSE "${STAGE}\LICENSE.txt"
+!insertmacro MUI_PAGE_LICENSE "${LICENCE_PAGE}"
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
@@ -73,6 +75,8 @@ Section
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "${APP}"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "Publisher" "Tarvelin developers"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "Comments" "Свободна програма под GPL-3.0-or-later. Изходният код: ${SOURCE}, до инсталатора."
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "Readme" "$INSTDIR\THIRD-PARTY-NOTICES.txt"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\tarvelin.exe"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe" /$MultiUser.InstallMode'
