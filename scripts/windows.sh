@@ -17,6 +17,8 @@ bash "$root/scripts/setup.sh" windows
 # The release is the commit: its source is what git holds, not whatever the tree holds beside.
 git -C "$root" rev-parse --verify -q HEAD >/dev/null ||
   { echo "windows.sh: $root is not a git checkout; the release is made from a commit" >&2; exit 2; }
+# Every time the release holds is the commit's, so that the same commit gives the same bytes.
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct HEAD)}
 # Every step runs with a home folder and a temporary folder of the run's own, which must be empty
 # at the end (Wine's menu builder, for one, would write launchers for every prefix into the home
 # folder). The cache, where Qt and the Debian roots are kept, is the one outside them.
@@ -145,14 +147,42 @@ sed 's/$/\r/' "$root/LICENSES/GPL-3.0-or-later.txt" >"$stage/LICENSE.txt"
 x86_64-w64-mingw32-strip "$stage"/*.exe "$stage"/*.dll "$stage"/platforms/*.dll
 # Fails when a shipped file has no entry, or a licence text is missing.
 python3 "$notices" write "$stage" "$qt/notices" "$source_release" "$commit"
+# The same bytes from the same commit, wherever and whenever it is built: every file with the
+# commit's time and one mode, taken in one order (the file system's order differs from folder
+# to folder), and zip's times in UTC, without the extra fields that hold the owner and times.
+find "$stage" -type d -exec chmod 755 {} + -o -type f -exec chmod 644 {} +
+find "$stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+files=$(cd "$stage" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 zip_file=$dist/tarvelin-$version-windows-x86_64.zip
-(cd "$out/stage" && zip -qr -X "$zip_file" tarvelin)
+(cd "$out/stage" && find tarvelin | LC_ALL=C sort | TZ=UTC zip -q -X -@ "$zip_file")
 echo "wrote $zip_file ($(du -h "$zip_file" | cut -f1))"
 
-# The installer, with the icon the game's resources carry. Its licence page says, before the GPL, where the source is (UTF-8 with a byte-order mark,
+# The installer, with the icon the game's resources carry. What it installs, and its uninstaller
+# removes, is listed here file by file in the zip's order (File /r would take the file system's).
+# Its licence page says, before the GPL, where the source is (UTF-8 with a byte-order mark,
 # which NSIS reads as such; a paragraph a line, which the page wraps).
 setup_file=$dist/tarvelin-$version-windows-x86_64-setup.exe
-cp "$out/game/app/tarvelin.ico" "$stage/"
+lists=$out/stage
+windows_path() { local path=${1#./}; [ "$path" = . ] && path=; echo "${path//\//\\}"; }
+{
+  folder=none
+  while IFS= read -r file; do
+    if [ "$(dirname "$file")" != "$folder" ]; then
+      folder=$(dirname "$file")
+      echo "SetOutPath \"\$INSTDIR$([ "$folder" = . ] || echo "\\$(windows_path "$folder")")\""
+    fi
+    echo "File \"\${STAGE}\\$(windows_path "$file")\""
+  done <<<"$files"
+} >"$lists/install.nsh"
+{
+  while IFS= read -r file; do
+    echo "Delete \"\$INSTDIR\\$(windows_path "$file")\""
+  done <<<"$files"
+  # Deepest first.
+  dirname -- $files | sort -u -r | grep -vx . | while IFS= read -r folder; do
+    echo "RMDir \"\$INSTDIR\\$(windows_path "$folder")\""
+  done
+} >"$lists/uninstall.nsh"
 licence_page=$out/stage/licence-page.txt
 {
   printf '\357\273\277'
@@ -165,9 +195,8 @@ EOF
   cat "$root/LICENSES/GPL-3.0-or-later.txt"
 } | sed 's/$/\r/' >"$licence_page"
 makensis -WX -V2 -INPUTCHARSET UTF8 -DSTAGE="$stage" -DVERSION="$version" -DOUTFILE="$setup_file" \
-  -DLICENCE_PAGE="$licence_page" -DSOURCE="$(basename "$source_release")" \
-  "$root/scripts/windows/installer.nsi"
-rm "$stage/tarvelin.ico"
+  -DLICENCE_PAGE="$licence_page" -DSOURCE="$(basename "$source_release")" -DLISTS="$lists" \
+  -DICON="$out/game/app/tarvelin.ico" "$root/scripts/windows/installer.nsi"
 echo "wrote $setup_file ($(du -h "$setup_file" | cut -f1))"
 
 # The executables are not signed: what a download can be checked against.

@@ -4,8 +4,10 @@
 ; for all users (/CurrentUser, /AllUsers), adds a Start-menu entry, an uninstaller and an entry
 ; in the list of installed programs. /S runs it, and its uninstaller, without a window.
 ; makensis -INPUTCHARSET UTF8 -DSTAGE=DIR -DVERSION=X.Y.Z -DOUTFILE=FILE -DLICENCE_PAGE=FILE
-;   -DSOURCE=NAME installer.nsi
-; (LICENCE_PAGE: the text the licence page shows; SOURCE: the source release's file name)
+;   -DSOURCE=NAME -DLISTS=DIR -DICON=FILE installer.nsi
+; (LICENCE_PAGE: the text the licence page shows; SOURCE: the source release's file name;
+; LISTS: the folder of install.nsh and uninstall.nsh, which install and remove STAGE's files one
+; by one)
 Unicode true
 SetCompressor /SOLID lzma
 Target amd64-unicode
@@ -30,8 +32,8 @@ Target amd64-unicode
 Name "${APP}"
 OutFile "${OUTFILE}"
 BrandingText "${APP} ${VERSION}"
-!define MUI_ICON "${STAGE}\tarvelin.ico"
-!define MUI_UNICON "${STAGE}\tarvelin.ico"
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
 
 !insertmacro MUI_PAGE_LICENSE "${LICENCE_PAGE}"
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
@@ -67,8 +69,8 @@ Function un.onInit
 FunctionEnd
 
 Section
+  !include "${LISTS}\install.nsh"
   SetOutPath "$INSTDIR"
-  File /r /x tarvelin.ico "${STAGE}\*"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortcut "$SMPROGRAMS\${APP}.lnk" "$INSTDIR\tarvelin.exe"
   WriteRegStr SHCTX "Software\${KEY}" "InstallDir" "$INSTDIR"
@@ -92,17 +94,7 @@ SectionEnd
 Section "Uninstall"
   Delete "$SMPROGRAMS\${APP}.lnk"
   Delete "$INSTDIR\uninstall.exe"
-  Delete "$INSTDIR\tarvelin.exe"
-  Delete "$INSTDIR\*.dll"
-  Delete "$INSTDIR\qt.conf"
-  Delete "$INSTDIR\LICENSE.txt"
-  Delete "$INSTDIR\THIRD-PARTY-NOTICES.txt"
-  Delete "$INSTDIR\licences\*.*"
-  RMDir "$INSTDIR\licences"
-  Delete "$INSTDIR\platforms\qwindows.dll"
-  Delete "$INSTDIR\translations\qtbase_bg.qm"
-  RMDir "$INSTDIR\platforms"
-  RMDir "$INSTDIR\translations"
+  !include "${LISTS}\uninstall.nsh"
   RMDir "$INSTDIR"
   DeleteRegKey SHCTX "${UNINSTALL_KEY}"
   DeleteRegKey SHCTX "Software\${KEY}"
