@@ -20,7 +20,7 @@ bench=(libbenchmark-dev libxtst-dev libxdamage-dev xvfb xauth xdotool x11-utils 
        pulseaudio pulseaudio-utils)
 windows=(g++-mingw-w64-x86-64-posix ninja-build perl python3 qt6-base-dev-tools dpkg-dev
          googletest wine wine64 libwine-dev nsis zip imagemagick xvfb xdotool x11-utils
-         pulseaudio pulseaudio-utils)
+         pulseaudio pulseaudio-utils locales)
 uia=(wine wine64 xvfb xauth x11-utils xdotool python3 fonts-liberation)
 assets=(librsvg2-bin imagemagick clang-format xvfb xauth x11-utils xdotool)
 

@@ -205,7 +205,10 @@ echo "wrote $dist/SHA256SUMS"
 
 # Installed silently into a fresh prefix, started, clicked, closed and uninstalled.
 leftovers_step installer
-bash "$root/scripts/windows/installer_smoke.sh" "$setup_file"
+# Every page of it, shown by hand under a Bulgarian and an English Windows, is kept in
+# build-windows/installer-pages/ for a person to look at.
+rm -rf "$out/installer-pages"
+bash "$root/scripts/windows/installer_smoke.sh" "$setup_file" "" "$out/installer-pages"
 
 # The game's sounds under Wine, whose sound driver plays into a sound server of the test's own.
 leftovers_step sounds

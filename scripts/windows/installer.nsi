@@ -1,8 +1,9 @@
 ; SPDX-FileCopyrightText: 2026 Tarvelin developers
 ; SPDX-License-Identifier: GPL-3.0-or-later
-; The Windows installer: shows the GPL and where the source is, installs for the current user or
-; for all users (/CurrentUser, /AllUsers), adds a Start-menu entry, an uninstaller and an entry
-; in the list of installed programs. /S runs it, and its uninstaller, without a window.
+; The Windows installer, in Bulgarian whatever the system's language: shows the GPL and where the
+; source is, installs for the current user or for all users (/CurrentUser, /AllUsers), adds a
+; Start-menu entry, an uninstaller and an entry in the list of installed programs. /S runs it,
+; and its uninstaller, without a window.
 ; makensis -INPUTCHARSET UTF8 -DSTAGE=DIR -DVERSION=X.Y.Z -DOUTFILE=FILE -DLICENCE_PAGE=FILE
 ;   -DSOURCE=NAME -DLISTS=DIR -DICON=FILE installer.nsi
 ; (LICENCE_PAGE: the text the licence page shows; SOURCE: the source release's file name;
@@ -35,6 +36,11 @@ BrandingText "${APP} ${VERSION}"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 
+; Lines broken by hand where NSIS's Bulgarian words ran past the page's right edge (the full
+; stop of the licence page's last line, and the installation mode page's first line, were cut
+; off), and the subtitle's missing "с" put back.
+!define MUI_PAGE_HEADER_SUBTEXT "Моля, запознайте се с лицензионното споразумение, преди да продължите."
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "Ако приемате условията на споразумението, натиснете $\"Съгласен$\".$\r$\nТрябва да приемете споразумението, за да инсталирате $(^NameDA)."
 !insertmacro MUI_PAGE_LICENSE "${LICENCE_PAGE}"
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
 !insertmacro MUI_PAGE_DIRECTORY
@@ -44,11 +50,12 @@ BrandingText "${APP} ${VERSION}"
 ; The page that asks for whom to install has no Bulgarian words of its own in NSIS.
 !define MULTIUSER_TEXT_INSTALLMODE_TITLE "Избор на потребители"
 !define MULTIUSER_TEXT_INSTALLMODE_SUBTITLE "Изберете за кои потребители да се инсталира $(^NameDA)."
-!define MULTIUSER_INNERTEXT_INSTALLMODE_TOP "Изберете дали да инсталирате $(^NameDA) само за себе си или за всички потребители на този компютър. $(^ClickNext)"
+!define MULTIUSER_INNERTEXT_INSTALLMODE_TOP "Изберете дали да инсталирате $(^NameDA) само за себе си$\r$\nили за всички потребители на този компютър.$\r$\n$(^ClickNext)"
 !define MULTIUSER_INNERTEXT_INSTALLMODE_ALLUSERS "Инсталиране за всеки, който ползва този компютър"
 !define MULTIUSER_INNERTEXT_INSTALLMODE_CURRENTUSER "Инсталиране само за мен"
+; The game speaks Bulgarian only, and so does its installer: one language, so no choice by the
+; system's.
 !insertmacro MUI_LANGUAGE "Bulgarian"
-!insertmacro MUI_LANGUAGE "English"
 
 ; The installer's own version resource.
 VIProductVersion "${VERSION}.0"
