@@ -145,7 +145,7 @@ private slots:
         row("the offset at the farthest point", rules, kText, "GetOffsetAtPoint", "iiu",
             {-32768, 32767, 0u});
         row("the caret to the end", rules, kText, "SetCaretOffset", "i", {end()});
-        row("a selection of the whole text", rules, kText, "AddSelection", "ii", {0, -1});
+        row("a selection of the whole text", rules, kText, "AddSelection", "ii", {0, end()});
         row("an attribute by name", rules, kText, "GetAttributeValue", "is",
             {3, QStringLiteral("font-family")});
         row("the text's length", seconds, kProperties, "Get", "ss",
@@ -201,6 +201,9 @@ private slots:
         row("the caret past the end", score, kText, "SetCaretOffset", "i", {end(1)});
         row("a selection that is not there", rules, kText, "GetSelection", "i", {0});
         row("a negative selection", rules, kText, "RemoveSelection", "i", {-1});
+        // Only a text query and its extents read -1 as the end of the text.
+        row("a selection to -1", rules, kText, "AddSelection", "ii", {10, -1});
+        row("scrolling to -1", rules, kText, "ScrollSubstringTo", "iiu", {0, -1, 0u});
         row("scrolling past the end", rules, kText, "ScrollSubstringTo", "iiu", {0, end(1), 0u});
         // Values outside their enums, points off every screen, names out of bounds.
         row("a boundary past line end", rules, kText, "GetTextAtOffset", "iu", {0, 7u});

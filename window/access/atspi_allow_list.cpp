@@ -38,8 +38,8 @@ enum class Check {
     Child,          // an index of one of the object's children
     Action,         // an index of one of the object's actions
     Offset,         // an offset in the object's text, 0 ... its length
-    End,            // the end of a range that starts at the argument before: up to the length,
-                    // or -1 for the end of the text
+    End,            // the end of a range that starts at the argument before, up to the length
+    EndOrAll,       // the same, or -1 for the end of the text, where the method reads it so
     Selection,      // an index of one of the text's selections
     Coordinate,     // a point on any screen the display server can address
     CoordinateType, // screen, window or parent (AT-SPI's enum)
@@ -90,14 +90,14 @@ constexpr std::array kMethods{
     Method{kAction, "GetDescription"_L1, "i"_L1, {Action}},
     Method{kAction, "GetKeyBinding"_L1, "i"_L1, {Action}},
     Method{kAction, "DoAction"_L1, "i"_L1, {Action}},
-    Method{kText, "GetText"_L1, "ii"_L1, {Offset, End}},
+    Method{kText, "GetText"_L1, "ii"_L1, {Offset, EndOrAll}},
     Method{kText, "GetTextAtOffset"_L1, "iu"_L1, {Offset, Boundary}},
     Method{kText, "GetTextBeforeOffset"_L1, "iu"_L1, {Offset, Boundary}},
     Method{kText, "GetTextAfterOffset"_L1, "iu"_L1, {Offset, Boundary}},
     Method{kText, "GetStringAtOffset"_L1, "iu"_L1, {Offset, Granularity}},
     Method{kText, "GetCharacterAtOffset"_L1, "i"_L1, {Offset}},
     Method{kText, "GetCharacterExtents"_L1, "iu"_L1, {Offset, CoordinateType}},
-    Method{kText, "GetRangeExtents"_L1, "iiu"_L1, {Offset, End, CoordinateType}},
+    Method{kText, "GetRangeExtents"_L1, "iiu"_L1, {Offset, EndOrAll, CoordinateType}},
     Method{kText, "GetOffsetAtPoint"_L1, "iiu"_L1, {Coordinate, Coordinate, CoordinateType}},
     Method{kText, "GetAttributes"_L1, "i"_L1, {Offset}},
     Method{kText, "GetAttributeRun"_L1, "ib"_L1, {Offset, Any}},
@@ -178,12 +178,12 @@ QString argumentRefusal(Check check, const QList<QVariant>& arguments, qsizetype
         return within(argument.toInt(), 0, actionCount(object) - 1, "an action index"_L1);
     case Offset:
         return within(argument.toInt(), 0, length, "an offset"_L1);
-    case End: {
-        const int end = argument.toInt();
-        if (end == -1)
+    case EndOrAll:
+        if (argument.toInt() == -1)
             return {};
-        return within(end, arguments.at(index - 1).toInt(), length, "a range end"_L1);
-    }
+        [[fallthrough]];
+    case End:
+        return within(argument.toInt(), arguments.at(index - 1).toInt(), length, "a range end"_L1);
     case Selection:
         return within(argument.toInt(), 0, (text ? text->selectionCount() : 0) - 1,
                       "a selection index"_L1);
