@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tarvelin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Starts a private X server, session bus and accessibility bus, and runs hostile_clients.py
+# there against the game: "random" (clients sending a random mix of calls while games are
+# played) or "startup" (calls from the game's first moment on the bus, launch after launch).
+# A run that does not end in its time is stopped and fails. Exits 77 (skipped) when the bus
+# clients cannot run here. Usage: hostile_clients.sh random|startup PATH_TO_GAME
+set -u
+mode=$1
+game=$2
+here=$(cd "$(dirname "$0")" && pwd)
+python=/usr/bin/python3
+for tool in Xvfb dbus-run-session xdotool "$python"; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+"$python" -c 'from gi.repository import Gio' 2>/dev/null ||
+  { echo "SKIP: no D-Bus client library for Python"; exit 77; }
+if [ -z "${HOSTILE_CLIENTS_INSIDE:-}" ]; then
+  HOSTILE_CLIENTS_INSIDE=1 exec bash "$here/../../scripts/desktop_session.sh" bash "$0" "$@"
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export HOME=$work/home XDG_RUNTIME_DIR=$work/run TMPDIR=$work
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+# The run's own length and a margin for the start, the end and a slow sanitizer build.
+limit=$(( ${HOSTILE_SECONDS:-75} + 120 ))
+[ "$mode" = startup ] && limit=$(( ${HOSTILE_LAUNCHES:-10} * 15 + 60 ))
+status=0
+timeout -k 5 "$limit" "$python" "$here/hostile_clients.py" "$mode" "$game" \
+  "$here/../../engine/question_bank.h" || status=$?
+[ "$status" -eq 124 ] && echo "FAIL: the run did not end within $limit s and was stopped"
+exit "$status"
