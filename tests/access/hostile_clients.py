@@ -152,7 +152,10 @@ def sanitizer_report(path):
     except OSError:
         return ""
     found = SANITIZER.search(text)
-    return text[max(0, found.start() - 200):found.start() + 1500] if found else ""
+    if not found:
+        return ""
+    line = text.rfind("\n", 0, found.start()) + 1
+    return text[line:line + 1500]
 
 
 def start_game(game, log_path):
@@ -198,8 +201,8 @@ DOUBLES = [0.0, 1.0, -1.0, 0.5, 59.0, 1e300, -1e300, float("inf"), float("-inf")
 HUGE = "\u0422" * 65536
 
 
-def strings(rng):
-    pick = rng.random()
+def strings(rng, short=False):
+    pick = rng.random() if not short else 1.0
     if pick < 0.02:
         return HUGE * 8  # a megabyte and more
     if pick < 0.1:
@@ -237,8 +240,9 @@ def split_types(signature):
     return types
 
 
-def value_of(rng, t):
-    """A random value of the D-Bus type t, edges first."""
+def value_of(rng, t, inside=False):
+    """A random value of the D-Bus type t, edges first. Inside a container its strings are
+    short, so that every message stays well within what the bus carries."""
     code = t[0]
     if code == "i":
         return rng.choice(INTS) if rng.random() < 0.7 else rng.randrange(-3, 40)
@@ -257,22 +261,23 @@ def value_of(rng, t):
     if code == "d":
         return rng.choice(DOUBLES)
     if code == "s":
-        return strings(rng)
+        return strings(rng, short=inside)
     if code == "o":
         return paths(rng)
     if code == "g":
         return rng.choice(["", "s", "(ii)", "a{sv}"])
     if code == "v":
         inner = rng.choice(["i", "s", "u", "d", "b", "(so)", "as", "(ii)"])
-        return GLib.Variant(inner, value_of(rng, inner))
+        return GLib.Variant(inner, value_of(rng, inner, inside))
     if code == "(":
-        return tuple(value_of(rng, part) for part in split_types(t[1:-1]))
+        return tuple(value_of(rng, part, True) for part in split_types(t[1:-1]))
     if t.startswith("a{"):
         key, item = split_types(t[2:-1])
-        return {value_of(rng, key): value_of(rng, item) for _ in range(rng.choice([0, 1, 3]))}
+        return {value_of(rng, key, True): value_of(rng, item, True)
+                for _ in range(rng.choice([0, 1, 3]))}
     if code == "a":
         n = rng.choice([0, 1, 2, 5]) if rng.random() < 0.95 else 2000
-        return [value_of(rng, t[1:]) for _ in range(n)]
+        return [value_of(rng, t[1:], True) for _ in range(n)]
     raise ValueError(t)
 
 
@@ -317,6 +322,13 @@ class Client:
         self.latencies = []
         self.faults = []
         self.loop = GLib.MainLoop()
+        self.recent = []  # the last calls sent, to name them if the connection drops
+        self.bus.connect("closed", self.closed)
+
+    def closed(self, bus, vanished, error):
+        self.fault(f"the connection closed ({error.message if error else 'no error'}) after "
+                   + "; ".join(self.recent))
+        self.until = 0
 
     def emit(self, **event):
         sys.stdout.write(json.dumps(event) + "\n")
@@ -394,6 +406,7 @@ class Client:
         counts = self.counts.setdefault(short, [0, 0, 0, 0])
         counts[0] += 1
         described = f"{interface}.{member}({signature}) on {path}"
+        self.recent = (self.recent + [described + f" {message.get_body()}"[:300]])[-3:]
         if member == "DoAction":
             self.emit(ev="action", at=time.monotonic(), path=path, call=described)
         sent = time.monotonic()
@@ -879,7 +892,8 @@ def random_run(game_path, bank_path):
         check("the observer's every reading is answered within 2 s", stuck is None and
               answers_after, stuck or ("" if answers_after else "no answer after the run"))
         check("every client call is answered within 2 s and no edit is answered as done",
-              not faults, f"{len(faults)} faults, first: " + "; ".join(faults[:5]))
+              not faults, f"{len(faults)} faults, the first:" +
+              "".join(f"\n       {fault}" for fault in faults[:12]))
         check("every change on screen has its cause (an answer, a click, a tick)",
               not judge.unexplained, "; ".join(f"at {t - start:.2f} s {w}"
                                                 for t, w in judge.unexplained[:5]))
