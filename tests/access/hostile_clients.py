@@ -320,6 +320,7 @@ class Client:
         self.pending = 0
         self.counts = {}  # interface -> [sent, replies, errors, no reply]
         self.latencies = []
+        self.served = {}  # what got a reply that is no error: "path call" -> how often
         self.faults = []
         self.loop = GLib.MainLoop()
         self.recent = []  # the last calls sent, to name them if the connection drops
@@ -404,6 +405,10 @@ class Client:
             message.set_body(body)
         short = (interface or "(none)").replace(ATSPI, "")
         counts = self.counts.setdefault(short, [0, 0, 0, 0])
+        call = f"{short.replace('org.freedesktop.DBus.', '')}.{member}({signature})"
+        if interface == PROPERTIES and signature in ("s", "ss", "ssv"):
+            call += " " + ".".join(str(v) for v in self.chosen_property[:2 if len(signature) > 1
+                                                                         else 1])
         counts[0] += 1
         described = f"{interface}.{member}({signature}) on {path}"
         self.recent = (self.recent + [described + f" {message.get_body()}"[:300]])[-3:]
@@ -412,10 +417,11 @@ class Client:
         sent = time.monotonic()
         self.pending += 1
         self.bus.send_message_with_reply(message, Gio.DBusSendMessageFlags.NONE, TIMEOUT_MS,
-                                         None, self.answered, (sent, counts, described, short))
+                                         None, self.answered,
+                                         (sent, counts, described, short, f"{path} {call}"))
 
     def answered(self, bus, result, data):
-        sent, counts, described, short = data
+        sent, counts, described, short, call = data
         took = time.monotonic() - sent
         self.pending -= 1
         self.latencies.append(took)
@@ -430,6 +436,7 @@ class Client:
                 counts[2] += 1
             else:
                 counts[1] += 1
+                self.served[call] = self.served.get(call, 0) + 1
                 body = reply.get_body()
                 if short == "EditableText" and body is not None and body.unpack() == (True,):
                     self.fault(f"an edit answered as done: {described}")
@@ -465,7 +472,7 @@ class Client:
         GLib.timeout_add(100, self.stopped)
         self.loop.run()
         latencies = sorted(self.latencies)
-        self.emit(ev="summary", counts=self.counts, faults=len(self.faults),
+        self.emit(ev="summary", counts=self.counts, faults=len(self.faults), served=self.served,
                   latencies=latencies[-50:], median=statistics.median(latencies)
                   if latencies else 0.0, n=len(latencies),
                   buckets=[sum(1 for x in latencies if x > limit) for limit in (0.1, 0.5, 1.0)])
@@ -657,6 +664,7 @@ class Judge:
         self.unexplained = []
         self.ticks = []
         self.games_over = 0
+        self.explained = {"answer": 0, "new game": 0, "tick": 0}
 
     def cause(self, at, kind, what):
         self.causes.append([at, kind, what, False])
@@ -666,6 +674,8 @@ class Judge:
                  until - self.CAUSE_WINDOW <= c[0] <= until]
         for c in found[:n]:
             c[3] = True
+        if found:
+            self.explained[found[0][1]] += 1
         return len(found)
 
     def consistent(self, shown):
@@ -708,6 +718,7 @@ class Judge:
                     if ticks < 1 or ticks > 1 + since / 0.9:
                         self.unexplained.append((seen, f"the seconds {s0!r} -> {s1!r}"))
                     self.ticks.append(seen)
+                    self.explained["tick"] += 1
                     if s1 == "0":
                         self.games_over += 1
             q0, q1 = before["question"], now["question"]
@@ -883,7 +894,19 @@ def random_run(game_path, bank_path):
         print(f"games: {games_started} started, {judge.games_over} played to the end; "
               f"{presses} answer keys, {actions} DoAction calls by clients; observer: "
               f"{len(snapshots)} readings, {game.reads} calls, slowest "
-              f"{game.slowest * 1000:.1f} ms; crashes: {0 if alive else 1}", flush=True)
+              f"{game.slowest * 1000:.1f} ms; changes from answers {judge.explained['answer']}, "
+              f"new games {judge.explained['new game']}, ticks {judge.explained['tick']}; "
+              f"crashes: {0 if alive else 1}", flush=True)
+        # What the game answered with no error, by the kind of object: the calls it serves.
+        roles = {o["path"]: o["role"] for o in objects}
+        served = {}
+        for s in summaries:
+            for call in s["served"]:
+                path, what = call.split(" ", 1)
+                if what.split(".")[0] not in ("Introspectable", "Peer"):
+                    served.setdefault(roles.get(path, path), set()).add(what)
+        for role, calls in sorted(served.items()):
+            print(f"     answered on {role}: " + ", ".join(sorted(calls)))
 
         check("the game runs to the end of the run", alive and not dead,
               "" if alive else f"it ended with status {process.returncode}")
