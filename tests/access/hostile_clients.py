@@ -317,6 +317,9 @@ class Client:
         self.targets = args["targets"]  # path -> {interface: {method: signature}}
         self.stop = args["stop"]  # the run stops early once this file is there
         self.keep_going = args["keep_going"]
+        # A press of Чисти starts a new game: pressed by clients a few times a second, it would
+        # leave no game to be played to its end. There they send only indices of no action.
+        self.new_game = args["new_game"]
         self.pending = 0
         self.counts = {}  # interface -> [sent, replies, errors, no reply]
         self.latencies = []
@@ -383,9 +386,11 @@ class Client:
             signature = malformed(rng, signature)
         return path, PROPERTIES, member, signature, well_formed
 
-    def values(self, interface, member, signature):
+    def values(self, path, interface, member, signature):
         rng = self.rng
         values = [value_of(rng, t) for t in split_types(signature)]
+        if path == self.new_game and member == "DoAction" and signature == "i":
+            values[0] = rng.choice([INT_MIN, -2, -1, 2, 3, 100, INT_MAX])
         if interface == PROPERTIES and signature in ("s", "ss", "ssv"):
             name, prop, kind = self.chosen_property
             values[0] = name
@@ -401,7 +406,8 @@ class Client:
         path, interface, member, signature, well_formed = self.choose()
         message = Gio.DBusMessage.new_method_call(self.name, path, interface, member)
         if signature:
-            body = GLib.Variant(f"({signature})", tuple(self.values(interface, member, signature)))
+            body = GLib.Variant(f"({signature})",
+                                tuple(self.values(path, interface, member, signature)))
             message.set_body(body)
         short = (interface or "(none)").replace(ATSPI, "")
         counts = self.counts.setdefault(short, [0, 0, 0, 0])
@@ -529,7 +535,7 @@ def game_name(bus, pid, seconds=30):
                     continue
                 if owner == pid:
                     try:
-                        bus_call(bus, name, ROOT, ATSPI + "Accessible", "GetChildCount")
+                        bus_call(bus, name, ROOT, ATSPI + "Accessible", "GetRole")
                         return name
                     except GLib.Error:
                         pass
@@ -801,7 +807,7 @@ def random_run(game_path, bank_path):
         for i in range(clients):
             args = {"address": address, "name": name, "seed": seed * 100 + i, "until": until,
                     "inflight": inflight, "targets": targets, "stop": stop,
-                    "keep_going": keep_going}
+                    "keep_going": keep_going, "new_game": game.new_game}
             child = subprocess.Popen([sys.executable, os.path.abspath(__file__), "client"],
                                      stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
             child.stdin.write(json.dumps(args))
@@ -856,7 +862,7 @@ def random_run(game_path, bank_path):
         answers_after = False
         if alive:
             try:
-                game.call(ROOT, ATSPI + "Accessible", "GetChildCount")
+                game.call(ROOT, ATSPI + "Accessible", "GetRole")
                 answers_after = True
             except GLib.Error:
                 pass
@@ -1018,7 +1024,7 @@ def startup_run(game_path):
     # The registry starts when first asked for: asked now, the only name that comes on the bus
     # after this is the game's.
     try:
-        bus_call(bus, "org.a11y.atspi.Registry", ROOT, ATSPI + "Accessible", "GetChildCount",
+        bus_call(bus, "org.a11y.atspi.Registry", ROOT, ATSPI + "Accessible", "GetRole",
                  timeout=10000)
     except GLib.Error as error:
         print(f"     the registry: {error.message}")
@@ -1049,7 +1055,7 @@ def startup_run(game_path):
         answers = False
         if not died and flood.target:
             try:
-                bus_call(bus, flood.target, ROOT, ATSPI + "Accessible", "GetChildCount")
+                bus_call(bus, flood.target, ROOT, ATSPI + "Accessible", "GetRole")
                 owner = bus_call(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
                                  "org.freedesktop.DBus", "GetConnectionUnixProcessID",
                                  GLib.Variant("(s)", (flood.target,)))[0]
