@@ -966,6 +966,7 @@ class Flood:
         self.first_at = None
         self.slowest = 0.0
         self.pending = 0
+        self.kinds = {}  # the errors' names, and how often each came
 
     def appeared(self, connection, sender, path, interface, signal, parameters):
         name, old, new = parameters.unpack()
@@ -1008,6 +1009,8 @@ class Flood:
             return
         if reply.get_message_type() == Gio.DBusMessageType.ERROR:
             self.errors += 1
+            kind = reply.get_error_name().split(".")[-1]
+            self.kinds[kind] = self.kinds.get(kind, 0) + 1
         else:
             self.replies += 1
         if took > LATE:
@@ -1030,7 +1033,7 @@ def startup_run(game_path):
         print(f"     the registry: {error.message}")
     totals = {"calls": 0, "replies": 0, "errors": 0, "deaths": 0, "unanswered": 0,
               "reports": 0, "mute": 0}
-    first_call_after, slowest = [], 0.0
+    first_call_after, slowest, kinds = [], 0.0, {}
     problems = []
     for launch in range(launches):
         flood = Flood(bus, flood_seconds)
@@ -1073,6 +1076,8 @@ def startup_run(game_path):
         totals["reports"] += bool(report)
         totals["mute"] += not died and not answers
         slowest = max(slowest, flood.slowest)
+        for kind, n in flood.kinds.items():
+            kinds[kind] = kinds.get(kind, 0) + n
         if flood.first_at:
             first_call_after.append(flood.first_at - began)
         what = (f"launch {launch + 1}: {flood.sent} calls from "
@@ -1092,7 +1097,8 @@ def startup_run(game_path):
           f"{totals['deaths']} deaths, {totals['reports']} sanitizer reports, "
           f"{totals['mute']} stopped answering; slowest reply {slowest * 1000:.1f} ms; the first "
           f"call went {min(first_call_after, default=0):.2f}-"
-          f"{max(first_call_after, default=0):.2f} s after each start", flush=True)
+          f"{max(first_call_after, default=0):.2f} s after each start; errors: " +
+          ", ".join(f"{kind} {n}" for kind, n in sorted(kinds.items())), flush=True)
     check(f"the game took malformed calls from its first moment on the bus, {launches} times, "
           f"and lived", totals["deaths"] == 0, f"{totals['deaths']} deaths")
     check("the sanitizers report nothing", totals["reports"] == 0,
