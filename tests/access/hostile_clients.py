@@ -647,8 +647,15 @@ class Game:
     def snapshot(self):
         began = time.monotonic()
         shown = {"seconds": self.text(self.seconds), "score": self.text(self.score),
-                 "rules": self.text(self.rules), "question": self.label(self.frame),
-                 "upper": self.label(self.answers[0]), "lower": self.label(self.answers[1])}
+                 "rules": self.text(self.rules)}
+        # The question and its answers are three reads: an answer between them would pair one
+        # question's answers with the next. Read until the question stays the same around them.
+        for _ in range(5):
+            question = self.label(self.frame)
+            shown.update(question=question, upper=self.label(self.answers[0]),
+                         lower=self.label(self.answers[1]))
+            if self.label(self.frame) == question:
+                break
         return began, time.monotonic(), shown
 
     def centre(self, path):
