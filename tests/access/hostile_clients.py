@@ -824,7 +824,7 @@ def random_run(game_path, bank_path):
             children.append(child)
 
         snapshots, presses, dead, stuck = [], 0, False, None
-        games_started, next_key, over_at = 1, start + 0.5, None
+        clicks, next_key, over_at = 0, start + 0.5, None
         while time.monotonic() < until + LATE:
             if process.poll() is not None:
                 dead = True
@@ -846,7 +846,7 @@ def random_run(game_path, bank_path):
                 # The game is over: a click on Чисти starts the next.
                 at = keys.click(*game.centre(game.new_game))
                 judge.cause(at, "new game", "click on Чисти")
-                games_started += 1
+                clicks += 1
                 over_at, next_key = None, now + 1.0
             elif now >= next_key and now < until:
                 row = judge.bank.rows.get(shown["question"])
@@ -904,7 +904,9 @@ def random_run(game_path, bank_path):
         print("per interface (sent/replies/errors/unanswered): " + ", ".join(
             f"{i} {c[0]}/{c[1]}/{c[2]}/{c[3]}" for i, c in sorted(counts.items())))
         actions = sum(1 for e in done if e["ev"] == "action")
-        print(f"games: {games_started} started, {judge.games_over} played to the end; "
+        games_started = 1 + judge.explained["new game"]
+        print(f"games: {games_started} started ({clicks} clicks on Чисти), {judge.games_over} "
+              f"played to the end; "
               f"{presses} answer keys, {actions} DoAction calls by clients; observer: "
               f"{len(snapshots)} readings, {game.reads} calls, slowest "
               f"{game.slowest * 1000:.1f} ms; changes from answers {judge.explained['answer']}, "
