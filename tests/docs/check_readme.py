@@ -19,6 +19,11 @@ RUN_BY = {
         "DebianBuildsItsOwnWayAndThePackageHoldsTheGame (the same build, with the source too)",
     "sudo apt-get install ../tarvelin_1.1.0_*.deb": "check-install.sh installs the package so",
     "sudo apt-get remove tarvelin": "not run: removing a package is apt's own work",
+    "cmake --preset default": "play.sh configures so (without the tests), build.sh with options",
+    "cmake --build --preset default --target tarvelin": "play.sh builds so, in parallel",
+    "cmake --build --preset default --target quiz_form_tests":
+        "build.sh builds every target of the tree, this one among them",
+    "ctest --preset default -N": "not run: it lists the tests and runs none",
     "ctest --preset default -R ScreenReader --output-on-failure": "test.sh runs every test",
     "ctest --preset default -R QuizForm.theKeyboardAlonePlaysTheGame": "test.sh runs every test",
     "bash bench/run.sh": "not run: a benchmark takes many minutes and needs a quiet machine",
