@@ -16,20 +16,14 @@ import time
 
 from gi.repository import Gio, GLib
 
+# The bus helpers the tests use.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "access"))
+import a11y_bus  # noqa: E402
+
 ATSPI = "org.a11y.atspi."
 ROOT = "/org/a11y/atspi/accessible/root"
 PROPERTIES = "org.freedesktop.DBus.Properties"
 TIMEOUT_MS = 10000
-
-
-def connect():
-    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
-                                None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 5000,
-                                None).unpack()[0]
-    return Gio.DBusConnection.new_for_address_sync(
-        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT |
-        Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
 
 
 class Game:
@@ -52,22 +46,10 @@ class Game:
 
 
 def game_on_bus(bus, pid):
-    for _ in range(300):
-        names = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
-                              "org.freedesktop.DBus", "ListNames", None, None,
-                              Gio.DBusCallFlags.NONE, 5000, None).unpack()[0]
-        for name in (n for n in names if n.startswith(":")):
-            try:
-                owner = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                      "org.freedesktop.DBus", "GetConnectionUnixProcessID",
-                                      GLib.Variant("(s)", (name,)), None,
-                                      Gio.DBusCallFlags.NONE, 5000, None).unpack()[0]
-            except GLib.Error:
-                continue
-            if owner == pid:
-                return name
-        time.sleep(0.05)
-    raise RuntimeError("the game did not join the accessibility bus")
+    name = a11y_bus.name_of(bus, pid, time.monotonic() + 15, pause=0.05)
+    if name is None:
+        raise RuntimeError("the game did not join the accessibility bus")
+    return name
 
 
 class Node:
@@ -231,7 +213,7 @@ def main():
     process = subprocess.Popen([game_path], env=environment, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
     try:
-        bus = connect()
+        bus = a11y_bus.connect(a11y_bus.address())
         game = Game(bus, game_on_bus(bus, process.pid))
         time.sleep(1.0)  # the window is shown and settled
         nodes = show_hints(game)

@@ -29,6 +29,8 @@ import time
 
 from gi.repository import Gio, GLib
 
+import a11y_bus
+
 REPLY_LIMIT = 2.0  # s; a served call comes back in milliseconds
 EXIT_LIMIT = 1.0  # s from the close to the end of the process
 FIRST_WALK_LIMIT = 10.0  # s from joining the bus to the first whole tree, under the flood
@@ -43,19 +45,6 @@ SECONDS_BOX, RULES_BOX = "Оставащи секунди", "Правила"
 
 def setting(name, default):
     return int(os.environ.get(name, default))
-
-
-def a11y_address():
-    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    return session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
-                             None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 5000,
-                             None).unpack()[0]
-
-
-def connect(address):
-    return Gio.DBusConnection.new_for_address_sync(
-        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT |
-        Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
 
 
 def gone(message):
@@ -144,7 +133,7 @@ class Client:
 
     def __init__(self, worker, address, seed):
         self.worker = worker
-        self.bus = connect(address)
+        self.bus = a11y_bus.connect(address)
         self.rng = random.Random(seed)
         self.paths = [ROOT]
         self.texts = []
@@ -297,7 +286,7 @@ class Probe:
     """Walks the whole tree on a connection of its own, again and again, and times each walk."""
 
     def __init__(self, address, name):
-        self.bus = connect(address)
+        self.bus = a11y_bus.connect(address)
         self.name = name
         self.walks = []  # (began, ended, nodes, whole, slowest call)
         self.seconds_box = None
@@ -355,7 +344,7 @@ class Ticker:
     """Reads the seconds box every 50 ms and notes when each new value is first seen."""
 
     def __init__(self, address, name, path):
-        self.bus = connect(address)
+        self.bus = a11y_bus.connect(address)
         self.name, self.path = name, path
         self.seen = []  # (when, text)
         self.stopping = False
@@ -374,30 +363,6 @@ class Ticker:
                 if got == "0":
                     return
             time.sleep(0.05)
-
-
-def game_on_bus(bus, pid, until):
-    """The game's unique name on the accessibility bus, as soon as it has one."""
-    asked = set()
-    while time.monotonic() < until:
-        names = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
-                              "org.freedesktop.DBus", "ListNames", None, None,
-                              Gio.DBusCallFlags.NONE, 5000, None).unpack()[0]
-        for name in names:
-            if not name.startswith(":") or name in asked:
-                continue
-            asked.add(name)
-            try:
-                owner = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                      "org.freedesktop.DBus", "GetConnectionUnixProcessID",
-                                      GLib.Variant("(s)", (name,)), None,
-                                      Gio.DBusCallFlags.NONE, 5000, None).unpack()[0]
-            except GLib.Error:
-                continue
-            if owner == pid:
-                return name
-        time.sleep(0.005)
-    return None
 
 
 def close_window(pid):
@@ -509,8 +474,8 @@ def launch(game, address, number, countdown):
     process = subprocess.Popen([game], env=environment, stdout=log, stderr=subprocess.STDOUT)
     what = f"launch {number}"
     try:
-        bus = connect(address)
-        name = game_on_bus(bus, process.pid, started + 30)
+        bus = a11y_bus.connect(address)
+        name = a11y_bus.name_of(bus, process.pid, started + 30)
         check(f"{what}: the game joins the accessibility bus", name is not None)
         if name is None:
             return None
@@ -531,7 +496,7 @@ def launch(game, address, number, countdown):
         if served:
             walker.start()
         if served and countdown:
-            answer_bus = connect(address)
+            answer_bus = a11y_bus.connect(address)
             answer_bus.call_sync(name, probe.buttons[0], ATSPI + "Action", "DoAction",
                                  GLib.Variant("(i)", (0,)), None, Gio.DBusCallFlags.NONE,
                                  CALL_TIMEOUT_MS, None)
@@ -625,7 +590,7 @@ def report_launch(what, flood, probe, ticker, answered, sent, took):
 
 
 def main(game):
-    address = a11y_address()
+    address = a11y_bus.address()
     launches = setting("FLOOD_LAUNCHES", 5)
     closes = []
     for number in range(1, launches + 1):

@@ -7,21 +7,8 @@
 # Exits 77 (skipped) when the bus client cannot run here. Usage: bus_flood.sh PATH_TO_GAME
 set -u
 game=$1
-here=$(cd "$(dirname "$0")" && pwd)
-python=/usr/bin/python3
-for tool in Xvfb dbus-run-session xdotool "$python"; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-"$python" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
-  { echo "SKIP: no AT-SPI client library for Python"; exit 77; }
-if [ -z "${BUS_FLOOD_INSIDE:-}" ]; then
-  BUS_FLOOD_INSIDE=1 exec bash "$here/../../scripts/desktop_session.sh" bash "$0" "$@"
-fi
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export HOME=$work/home XDG_RUNTIME_DIR=$work/run TMPDIR=$work
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+# shellcheck source=bus_session.sh
+source "$(dirname "$0")/bus_session.sh" 'import gi; gi.require_version("Atspi", "2.0")' "$@"
 # No screen reader runs here; the toolkit serves the bus all the same when told to. The script
 # starts each game itself, so that it can time each one's end.
 timeout 600 "$python" "$here/bus_flood.py" "$game"

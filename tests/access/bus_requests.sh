@@ -7,25 +7,13 @@
 # Exits 77 (skipped) when the bus client cannot run here. Usage: bus_requests.sh PATH_TO_GAME
 set -u
 game=$1
-here=$(cd "$(dirname "$0")" && pwd)
-python=/usr/bin/python3
-for tool in Xvfb dbus-run-session "$python"; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-"$python" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
-  { echo "SKIP: no AT-SPI client library for Python"; exit 77; }
-if [ -z "${BUS_REQUESTS_INSIDE:-}" ]; then
-  BUS_REQUESTS_INSIDE=1 exec bash "$here/../../scripts/desktop_session.sh" bash "$0" "$@"
-fi
-
-work=$(mktemp -d)
+# shellcheck source=bus_session.sh
+source "$(dirname "$0")/bus_session.sh" 'import gi; gi.require_version("Atspi", "2.0")' "$@"
 cleanup() {
   if [ -n "${game_pid:-}" ]; then kill "$game_pid" 2>/dev/null; wait "$game_pid" 2>/dev/null; fi || true
   rm -rf "$work"
 }
 trap cleanup EXIT
-export HOME=$work/home XDG_RUNTIME_DIR=$work/run
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 # No screen reader runs here; the toolkit serves the bus all the same when told to.
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game" >"$work/game.out" 2>&1 &

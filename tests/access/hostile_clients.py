@@ -31,6 +31,8 @@ import xml.etree.ElementTree as ElementTree
 
 from gi.repository import Gio, GLib
 
+import a11y_bus
+
 TIMEOUT_MS = 2000  # a live game answers in milliseconds, also under the sanitizers
 LATE = TIMEOUT_MS / 1000
 ATSPI = "org.a11y.atspi."
@@ -126,19 +128,6 @@ OTHER_METHODS = {
     "org.freedesktop.DBus.Peer": {"Ping": "", "GetMachineId": ""},
     PROPERTIES: {"Get": "ss", "Set": "ssv", "GetAll": "s"},
 }
-
-
-def a11y_address():
-    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    return session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
-                             None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 5000,
-                             None).unpack()[0]
-
-
-def connect(address):
-    return Gio.DBusConnection.new_for_address_sync(
-        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT |
-        Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
 
 
 def bus_call(bus, name, path, interface, method, args=None, timeout=TIMEOUT_MS):
@@ -310,7 +299,7 @@ class Client:
 
     def __init__(self, args):
         self.rng = random.Random(args["seed"])
-        self.bus = connect(args["address"])
+        self.bus = a11y_bus.connect(args["address"])
         self.name = args["name"]
         self.until = args["until"]
         self.inflight = args["inflight"]
@@ -522,24 +511,15 @@ def describe(bus, name, path):
 
 
 def game_name(bus, pid, seconds=30):
+    """The game's name on the bus, once its application object answers there."""
     deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        for name in bus_call(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
-                             "org.freedesktop.DBus", "ListNames")[0]:
-            if name.startswith(":"):
-                try:
-                    owner = bus_call(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                     "org.freedesktop.DBus", "GetConnectionUnixProcessID",
-                                     GLib.Variant("(s)", (name,)))[0]
-                except GLib.Error:
-                    continue
-                if owner == pid:
-                    try:
-                        bus_call(bus, name, ROOT, ATSPI + "Accessible", "GetRole")
-                        return name
-                    except GLib.Error:
-                        pass
-        time.sleep(0.1)
+    name = a11y_bus.name_of(bus, pid, deadline, pause=0.1)
+    while name and time.monotonic() < deadline:
+        try:
+            bus_call(bus, name, ROOT, ATSPI + "Accessible", "GetRole")
+            return name
+        except GLib.Error:
+            time.sleep(0.1)
     return None
 
 
@@ -772,8 +752,8 @@ def random_run(game_path, bank_path):
     work = os.environ.get("TMPDIR", "/tmp")
     log = os.path.join(work, "game.log")
     stop = os.path.join(work, "stop")
-    address = a11y_address()
-    bus = connect(address)
+    address = a11y_bus.address()
+    bus = a11y_bus.connect(address)
     process = start_game(game_path, log)
     children = []
     events, lock = [], threading.Lock()
@@ -1031,7 +1011,7 @@ def startup_run(game_path):
     launches = int(os.environ.get("HOSTILE_LAUNCHES") or 10)
     flood_seconds = float(os.environ.get("HOSTILE_FLOOD_SECONDS") or 2.0)
     work = os.environ.get("TMPDIR", "/tmp")
-    bus = connect(a11y_address())
+    bus = a11y_bus.connect(a11y_bus.address())
     context = GLib.MainContext.default()
     # The registry starts when first asked for: asked now, the only name that comes on the bus
     # after this is the game's.

@@ -9,21 +9,8 @@
 set -u
 mode=$1
 game=$2
-here=$(cd "$(dirname "$0")" && pwd)
-python=/usr/bin/python3
-for tool in Xvfb dbus-run-session xdotool "$python"; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-"$python" -c 'from gi.repository import Gio' 2>/dev/null ||
-  { echo "SKIP: no D-Bus client library for Python"; exit 77; }
-if [ -z "${HOSTILE_CLIENTS_INSIDE:-}" ]; then
-  HOSTILE_CLIENTS_INSIDE=1 exec bash "$here/../../scripts/desktop_session.sh" bash "$0" "$@"
-fi
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export HOME=$work/home XDG_RUNTIME_DIR=$work/run TMPDIR=$work
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+# shellcheck source=bus_session.sh
+source "$(dirname "$0")/bus_session.sh" 'from gi.repository import Gio' "$@"
 # The run's own length and a margin for the start, the end and a slow sanitizer build.
 limit=$(( ${HOSTILE_SECONDS:-75} + 120 ))
 [ "$mode" = startup ] && limit=$(( ${HOSTILE_LAUNCHES:-10} * 15 + 60 ))
