@@ -17,7 +17,6 @@
 
 Prints one line per check and a closing "N passed, N failed"."""
 
-import ctypes
 import json
 import os
 import random
@@ -32,6 +31,9 @@ import xml.etree.ElementTree as ElementTree
 from gi.repository import Gio, GLib
 
 import a11y_bus
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from xtest_input import XTest, find_window  # noqa: E402
 
 TIMEOUT_MS = 2000  # a live game answers in milliseconds, also under the sanitizers
 LATE = TIMEOUT_MS / 1000
@@ -525,62 +527,6 @@ def game_name(bus, pid, seconds=30):
 
 # ---------------------------------------------------------------- keys and clicks
 
-class Input:
-    """Key presses and mouse clicks through XTest on the X server in DISPLAY."""
-
-    def __init__(self):
-        self.x = ctypes.CDLL("libX11.so.6")
-        self.xtst = ctypes.CDLL("libXtst.so.6")
-        self.x.XOpenDisplay.restype = ctypes.c_void_p
-        self.x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        self.x.XStringToKeysym.restype = ctypes.c_ulong
-        self.x.XStringToKeysym.argtypes = [ctypes.c_char_p]
-        self.x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-        self.x.XFlush.argtypes = [ctypes.c_void_p]
-        self.xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
-                                                ctypes.c_ulong]
-        self.xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint,
-                                                   ctypes.c_int, ctypes.c_ulong]
-        self.xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
-                                                   ctypes.c_int, ctypes.c_ulong]
-        self.display = self.x.XOpenDisplay(None)
-        if not self.display:
-            raise RuntimeError("no X display")
-
-    def key(self, name):
-        code = self.x.XKeysymToKeycode(self.display, self.x.XStringToKeysym(name.encode()))
-        at = time.monotonic()
-        self.xtst.XTestFakeKeyEvent(self.display, code, 1, 0)
-        self.x.XFlush(self.display)
-        time.sleep(0.02)
-        self.xtst.XTestFakeKeyEvent(self.display, code, 0, 0)
-        self.x.XFlush(self.display)
-        return at
-
-    def click(self, x, y):
-        self.xtst.XTestFakeMotionEvent(self.display, -1, x, y, 0)
-        self.x.XFlush(self.display)
-        time.sleep(0.05)
-        at = time.monotonic()
-        self.xtst.XTestFakeButtonEvent(self.display, 1, 1, 0)
-        self.x.XFlush(self.display)
-        time.sleep(0.02)
-        self.xtst.XTestFakeButtonEvent(self.display, 1, 0, 0)
-        self.x.XFlush(self.display)
-        return at
-
-
-def find_window(title, seconds=60):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
-                               capture_output=True, text=True)
-        if found.stdout.split():
-            return found.stdout.split()[0]
-        time.sleep(0.2)
-    return None
-
-
 # ---------------------------------------------------------------- the random run
 
 class Bank:
@@ -774,7 +720,7 @@ def random_run(game_path, bank_path):
                                      "GetChildren")[0]:
                 next(c for c in objects if c["path"] == child)["parent"] = o["path"]
         game = Game(bus, name, objects)
-        keys = Input()
+        keys = XTest()
         judge = Judge(Bank(bank_path), game)
         # The hint list, shown, brings its entries and scroll bars onto the bus as well.
         keys.click(*game.centre(game.hint_spot))

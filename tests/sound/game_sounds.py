@@ -14,7 +14,6 @@ Usage: game_sounds.py GAME [WINE]   (DISPLAY set; WINE: run GAME, a Windows buil
 GAME_SOUNDS_DELAYS=FILE appends each sound heard to FILE, as its event and its delay in ms.
 """
 
-import ctypes
 import os
 import random
 import statistics
@@ -26,51 +25,13 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import listen  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from xtest_input import XTest, find_window  # noqa: E402
+
 GAME_SECONDS = 60
 MOMENTS = {"ten seconds": 50.0, "five seconds": 55.0, "end": 60.0}
 LATE = 0.100         # no sound may come later than this after its key or moment
 MEDIAN_LATE = 0.050  # nor the median
-
-
-class Keyboard:
-    """Key presses through XTest on the X server in DISPLAY."""
-
-    def __init__(self):
-        self.x = ctypes.CDLL("libX11.so.6")
-        self.xtst = ctypes.CDLL("libXtst.so.6")
-        self.x.XOpenDisplay.restype = ctypes.c_void_p
-        self.x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        self.x.XStringToKeysym.restype = ctypes.c_ulong
-        self.x.XStringToKeysym.argtypes = [ctypes.c_char_p]
-        self.x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-        self.x.XFlush.argtypes = [ctypes.c_void_p]
-        self.xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
-                                                ctypes.c_ulong]
-        self.display = self.x.XOpenDisplay(None)
-        if not self.display:
-            raise RuntimeError("no X display")
-
-    def press(self, name):
-        """Presses and releases the key; returns the wall time the press was sent."""
-        code = self.x.XKeysymToKeycode(self.display, self.x.XStringToKeysym(name.encode()))
-        at = time.time()
-        self.xtst.XTestFakeKeyEvent(self.display, code, 1, 0)
-        self.x.XFlush(self.display)
-        time.sleep(0.02)
-        self.xtst.XTestFakeKeyEvent(self.display, code, 0, 0)
-        self.x.XFlush(self.display)
-        return at
-
-
-def find_window(name, seconds=60):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name],
-                               capture_output=True, text=True)
-        if found.stdout.split():
-            return found.stdout.split()[0]
-        time.sleep(0.2)
-    return None
 
 
 def sleep_until(moment):
@@ -148,17 +109,17 @@ def main():
             subprocess.run(["xdotool", "windowfocus", "--sync", window], check=False,
                            stderr=subprocess.DEVNULL)
             time.sleep(1.5)  # the sounds start a moment after the first paint
-            keyboard = Keyboard()
+            keyboard = XTest(clock=time.time)
             start = None
             for at, key, sound in schedule(rng):
                 if start is not None:
                     sleep_until(start + at)
-                pressed = keyboard.press(key.split("+")[-1]) if "+" not in key else None
+                pressed = keyboard.key(key.split("+")[-1]) if "+" not in key else None
                 if pressed is None:
                     shift = keyboard.x.XKeysymToKeycode(keyboard.display,
                                                         keyboard.x.XStringToKeysym(b"Shift_L"))
                     keyboard.xtst.XTestFakeKeyEvent(keyboard.display, shift, 1, 0)
-                    pressed = keyboard.press(key.split("+")[-1])
+                    pressed = keyboard.key(key.split("+")[-1])
                     keyboard.xtst.XTestFakeKeyEvent(keyboard.display, shift, 0, 0)
                     keyboard.x.XFlush(keyboard.display)
                 if start is None:
@@ -168,7 +129,7 @@ def main():
             events += [(start + m, None, name) for name, m in MOMENTS.items()]
             # After the end the focus is on "Чисти": Enter starts a new game.
             sleep_until(start + GAME_SECONDS + 1.0)
-            events.append((keyboard.press("Return"), "Return", "new game"))
+            events.append((keyboard.key("Return"), "Return", "new game"))
             time.sleep(1.0)
             recorder.wait_for(time.time() - 0.3)
         finally:
