@@ -20,16 +20,13 @@ public:
     void setOption1Unselected(int) override {}
     void setFrame1Enabled(bool) override {}
     void setTimer1Enabled(bool) override {}
-    float nextRandom() override { return random.next(); }
-    void seedRandomFromClock() override { random.seed(1); }
-
-    UniformRandom random;
 };
 
 struct Game {
     Game() { state.Form_Load(); }
     SilentControls controls;
-    QuizFormState state{controls};
+    ClockSeededRandom random{[] { return std::uint64_t{1}; }};
+    QuizFormState state{controls, random};
 };
 
 void NewGame(benchmark::State& bench) {

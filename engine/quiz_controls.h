@@ -27,7 +27,7 @@ inline constexpr std::int16_t kHintSpot = 3;      // Label1(3)
 // Option1(0) and Option1(1).
 enum class CaptionId { Question, UpperAnswer, LowerAnswer };
 
-// Everything the game logic does to the window and the random generator goes through this.
+// Everything the game logic does to the window goes through this.
 // List indices passed in lie within the list at the time; text box and option indices are 0
 // or 1.
 class QuizControls {
@@ -50,8 +50,4 @@ public:
     virtual void setFrame1Enabled(bool enabled) = 0;
     // Enabling a running timer leaves its current period alone.
     virtual void setTimer1Enabled(bool enabled) = 0;
-
-    // Uniform in [0, 1).
-    virtual float nextRandom() = 0;
-    virtual void seedRandomFromClock() = 0;
 };

@@ -11,10 +11,11 @@
 #include "numbers_as_text.h"
 #include "question_bank.h"
 
-QuizFormState::QuizFormState(QuizControls& controls) : controls_(controls) {}
+QuizFormState::QuizFormState(QuizControls& controls, RandomSource& random)
+    : controls_(controls), random_(random) {}
 
 void QuizFormState::Form_Load() {
-    controls_.seedRandomFromClock();
+    random_.seedRandomFromClock();
     NewGame();
 }
 
@@ -91,7 +92,7 @@ void QuizFormState::ShuffleQuestions() {
     int n = kBankRows;
     for (int draw = 0; draw < kBankRows - 1; ++draw) {
         // Single precision on purpose: the order depends on how u * 100 rounds as a float.
-        const float x = controls_.nextRandom() * 100.0f;
+        const float x = random_.nextRandom() * 100.0f;
         const int r = static_cast<int>(std::nearbyint(x)) % n;
         controls_.listAppend(ListId::Order, writeNumber(readListNumber(ListId::Hint, r)));
         --n;

@@ -7,9 +7,11 @@
 #include <string>
 
 #include "quiz_controls.h"
+#include "uniform_random.h"
 
 // The game logic of the quiz window: its state fields, its procedures and the bodies of
-// its event handlers. It acts only through the controls passed in, which must outlive it.
+// its event handlers. It acts only through the controls and the random source passed in, which
+// must outlive it.
 // Names of the form Control_Event and the capitalised fields and procedures are the game's
 // documented names; the project's own names are camelCase and never take that shape.
 // Where a game stands: waiting for its first answer, counting down, or over (the time is up or
@@ -32,7 +34,7 @@ class QuizFormState {
 public:
     static constexpr int kGameSeconds = 60;
 
-    explicit QuizFormState(QuizControls& controls);
+    QuizFormState(QuizControls& controls, RandomSource& random);
 
     // Once, before the window is first shown.
     void Form_Load();
@@ -63,5 +65,6 @@ private:
     int readListNumber(ListId id, int i) const;
 
     QuizControls& controls_;
+    RandomSource& random_;
     GamePhase phase_ = GamePhase::Waiting;
 };

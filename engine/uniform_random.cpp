@@ -6,6 +6,7 @@
 #include "uniform_random.h"
 
 #include <cmath>
+#include <utility>
 
 void UniformRandom::seed(std::uint64_t value) {
     std::seed_seq sequence{static_cast<std::uint32_t>(value),
@@ -19,4 +20,14 @@ float UniformRandom::next() {
 
 float UniformRandom::fromBits(std::uint32_t bits) {
     return std::ldexp(static_cast<float>(bits >> 8), -24);
+}
+
+ClockSeededRandom::ClockSeededRandom(Clock clock) : clock_(std::move(clock)) {}
+
+void ClockSeededRandom::seedRandomFromClock() {
+    random_.seed(clock_());
+}
+
+float ClockSeededRandom::nextRandom() {
+    return random_.next();
 }

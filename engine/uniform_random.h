@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <random>
 
 // Uniform draws in [0, 1) for the question order. The seed comes from outside, so the
@@ -19,4 +20,27 @@ public:
 
 private:
     std::mt19937 engine_;
+};
+
+// Where the game takes its draws from: seeded once, from the clock, when the window loads.
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual void seedRandomFromClock() = 0;
+    // Uniform in [0, 1).
+    virtual float nextRandom() = 0;
+};
+
+// The game's generator, seeded from the clock it is given; the clock is read only when seeding.
+class ClockSeededRandom : public RandomSource {
+public:
+    using Clock = std::function<std::uint64_t()>;
+    explicit ClockSeededRandom(Clock clock);
+
+    void seedRandomFromClock() override;
+    float nextRandom() override;
+
+private:
+    Clock clock_;
+    UniformRandom random_;
 };

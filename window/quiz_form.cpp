@@ -50,7 +50,7 @@ QuizForm::QuizForm(Clock clock, CuePlayer& sounds, QWidget* parent)
 QuizForm::QuizForm(Clock clock, std::unique_ptr<CuePlayer> ownSounds, CuePlayer* sounds,
                    QWidget* parent)
     : QWidget(parent), noSounds_(std::move(ownSounds)), sounds_(sounds ? *sounds : *noSounds_),
-      clock_(std::move(clock)), state_(*this) {
+      random_(std::move(clock)), state_(*this, random_) {
     controls_ = builder_.buildControls();
     narrator_ = std::make_unique<Narrator>(*new Announcer(this));
     connectControls();
@@ -305,12 +305,4 @@ void QuizForm::setTimer1Enabled(bool enabled) {
         countdown_.stop();
     else if (!countdown_.isActive()) // restarting would let quick losing picks freeze the clock
         countdown_.start();
-}
-
-float QuizForm::nextRandom() {
-    return random_.next();
-}
-
-void QuizForm::seedRandomFromClock() {
-    random_.seed(clock_());
 }

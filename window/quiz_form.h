@@ -31,7 +31,7 @@ class QuizForm : public QWidget, private InMemoryLists {
 public:
     // clock gives the seed for the question order; it is read once, while loading. sounds plays
     // the cues of the game's events and must outlive the window; without it the game is silent.
-    using Clock = std::function<std::uint64_t()>;
+    using Clock = ClockSeededRandom::Clock;
     explicit QuizForm(Clock clock, QWidget* parent = nullptr);
     QuizForm(Clock clock, CuePlayer& sounds, QWidget* parent = nullptr);
     ~QuizForm() override;
@@ -79,9 +79,6 @@ private:
     // Disabling the frame also hands the focus to the new-game button.
     void setFrame1Enabled(bool enabled) override;
     void setTimer1Enabled(bool enabled) override;
-    // Draws for the question order, from a generator seeded with the clock passed in.
-    float nextRandom() override;
-    void seedRandomFromClock() override;
 
     ControlBuilder builder_{*this};
     FormControls controls_;
@@ -95,7 +92,6 @@ private:
     QElapsedTimer sinceRestore_; // since it last did
     QTimer countdown_{this};     // a child, so it can be found by name like the other controls
 
-    Clock clock_;
-    UniformRandom random_;
+    ClockSeededRandom random_; // draws for the question order, seeded with the clock passed in
     QuizFormState state_;
 };

@@ -11,8 +11,10 @@
 #include "question_bank.h"
 #include "quiz_form_state.h"
 #include "recording_controls.h"
+#include "scripted_random.h"
 
-// A loaded game on recording controls, with the identity order unless a test draws another.
+// A loaded game on recording controls and scripted draws, with the identity order unless a test
+// draws another.
 class GameFixture : public testing::Test {
 protected:
     void SetUp() override { game.Form_Load(); }
@@ -33,5 +35,6 @@ protected:
     const std::string& secondsBox() const { return controls.text2[kSecondsBox]; }
 
     RecordingControls controls;
-    QuizFormState game{controls};
+    ScriptedRandom random;
+    QuizFormState game{controls, random};
 };

@@ -23,7 +23,7 @@ TEST_P(NewGameFrom, AnyStateGivesTheWaitingStateAndKeepsTheScoreBox) {
         answerScoring();
     tick(GetParam().ticks);
     const std::string scoreBefore = scoreBox();
-    controls.random = [] { return 0.999f; };
+    random.random = [] { return 0.999f; };
     game.Command1_Click(2);
     EXPECT_FALSE(controls.timerEnabled);
     EXPECT_TRUE(controls.frameEnabled);
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(States, NewGameFrom,
 using StartUp = GameFixture;
 
 TEST_F(StartUp, LoadSeedsOnceAndShowsTheFirstQuestionWithEmptyBoxes) {
-    EXPECT_EQ(controls.seedCalls, 1);
+    EXPECT_EQ(random.seedCalls, 1);
     EXPECT_EQ(frameCaption(), kQuestionBank[0].question);
     EXPECT_EQ(controls.caption(CaptionId::UpperAnswer), kQuestionBank[0].answer0);
     EXPECT_EQ(controls.caption(CaptionId::LowerAnswer), kQuestionBank[0].answer1);
@@ -57,7 +57,7 @@ TEST_F(StartUp, LoadSeedsOnceAndShowsTheFirstQuestionWithEmptyBoxes) {
     EXPECT_FALSE(controls.hintVisible);
     EXPECT_FALSE(controls.timerEnabled);
     game.Command1_Click(2);
-    EXPECT_EQ(controls.seedCalls, 1);
+    EXPECT_EQ(random.seedCalls, 1);
 }
 
 TEST_F(StartUp, OnlyTheNewGameButtonIndexStartsANewGame) {

@@ -27,9 +27,3 @@ void RecordingControls::setFrame1Enabled(bool enabled) {
 void RecordingControls::setTimer1Enabled(bool enabled) {
     timerEnabled = enabled;
 }
-float RecordingControls::nextRandom() {
-    return random();
-}
-void RecordingControls::seedRandomFromClock() {
-    ++seedCalls;
-}

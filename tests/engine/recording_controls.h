@@ -4,18 +4,14 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 
 #include "in_memory_lists.h"
 
 // Controls that record what the engine did, for tests to assert on; the six lists are the
-// engine's own in-memory lists. Random draws come from `random`.
+// engine's own in-memory lists.
 class RecordingControls : public InMemoryLists {
 public:
-    // Draws come from `random`; seeding only counts.
-    float nextRandom() override;
-    void seedRandomFromClock() override;
     // Each records its last effect below.
     void setTimer1Enabled(bool enabled) override;
     void setFrame1Enabled(bool enabled) override;
@@ -34,6 +30,4 @@ public:
     std::array<int, 2> unselectCalls{};
     bool frameEnabled = true;
     bool timerEnabled = false;
-    int seedCalls = 0;
-    std::function<float()> random = [] { return 0.0f; };
 };

@@ -12,6 +12,7 @@
 #include "question_bank.h"
 #include "quiz_form_state.h"
 #include "recording_controls.h"
+#include "scripted_random.h"
 #include "uniform_random.h"
 
 namespace {
@@ -44,8 +45,9 @@ class ShuffleWithFixedDraws : public testing::TestWithParam<ShuffleCase> {};
 
 TEST_P(ShuffleWithFixedDraws, GivesTheOrderTheDrawFormulaPredicts) {
     RecordingControls controls;
-    controls.random = script(GetParam().draws);
-    QuizFormState game(controls);
+    ScriptedRandom draws;
+    draws.random = script(GetParam().draws);
+    QuizFormState game(controls, draws);
     game.Form_Load();
     EXPECT_EQ(controls.list(ListId::Order).entries(), GetParam().order);
 }
@@ -80,8 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ShuffleQuestions, AnySeedGivesAPermutationWithMatchingKeys) {
     UniformRandom random;
     RecordingControls controls;
-    controls.random = [&random] { return random.next(); };
-    QuizFormState game(controls);
+    ScriptedRandom draws;
+    draws.random = [&random] { return random.next(); };
+    QuizFormState game(controls, draws);
     for (std::uint64_t seed = 0; seed < 500; ++seed) {
         random.seed(seed);
         game.Command1_Click(2);
@@ -106,14 +109,15 @@ TEST(ShuffleQuestions, AnySeedGivesAPermutationWithMatchingKeys) {
 TEST(ShuffleQuestions, DrawsNineteenNumbersPerGameFromOneSeed) {
     int draws = 0;
     RecordingControls controls;
-    controls.random = [&draws] {
+    ScriptedRandom counted;
+    counted.random = [&draws] {
         ++draws;
         return 0.5f;
     };
-    QuizFormState game(controls);
+    QuizFormState game(controls, counted);
     game.Form_Load();
     EXPECT_EQ(draws, 19);
     game.Command1_Click(2);
     EXPECT_EQ(draws, 38);
-    EXPECT_EQ(controls.seedCalls, 1);
+    EXPECT_EQ(counted.seedCalls, 1);
 }
