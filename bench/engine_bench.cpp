@@ -1,32 +1,20 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Times the engine's own operations on in-memory lists: a new game, an answer, a tick.
+// Times the engine's own operations: a new game, an answer, a tick.
 
 #include <benchmark/benchmark.h>
 
-#include "in_memory_lists.h"
 #include "quiz_form_state.h"
 #include "uniform_random.h"
 
 namespace {
 
-// The engine on its in-memory lists, with controls that do nothing, so only its own work counts.
-class SilentControls : public InMemoryLists {
-public:
-    void setCaption(CaptionId, std::string_view) override {}
-    void setText2(int, std::string_view) override {}
-    void setText2ReadOnly(int, bool) override {}
-    void setOption1Unselected(int) override {}
-    void setFrame1Enabled(bool) override {}
-    void setTimer1Enabled(bool) override {}
-};
-
+// The engine alone, on a fixed seed, so only its own work counts.
 struct Game {
     Game() { state.Form_Load(); }
-    SilentControls controls;
     ClockSeededRandom random{[] { return std::uint64_t{1}; }};
-    QuizFormState state{controls, random};
+    QuizFormState state{random};
 };
 
 void NewGame(benchmark::State& bench) {

@@ -7,47 +7,48 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "numbers_as_text.h"
 #include "question_bank.h"
 
-QuizFormState::QuizFormState(QuizControls& controls, RandomSource& random)
-    : controls_(controls), random_(random) {}
+QuizFormState::QuizFormState(RandomSource& random) : random_(random), lists_(initialLists()) {}
 
-void QuizFormState::Form_Load() {
+EventResult QuizFormState::Form_Load() {
     random_.seedRandomFromClock();
     NewGame();
+    return handedBack(Outcome::NewGame);
 }
 
-Outcome QuizFormState::Command1_Click(std::int16_t index) {
+EventResult QuizFormState::Command1_Click(std::int16_t index) {
     if (index != kNewGameButton)
-        return Outcome::Ignored;
+        return handedBack(Outcome::Ignored);
     NewGame();
-    return Outcome::NewGame;
+    return handedBack(Outcome::NewGame);
 }
 
-Outcome QuizFormState::Label1_Click(std::int16_t index) {
+EventResult QuizFormState::Label1_Click(std::int16_t index) {
     if (index != kHintSpot)
-        return Outcome::Ignored;
-    controls_.listSetVisible(ListId::Hint, true);
-    return Outcome::HintShown;
+        return handedBack(Outcome::Ignored);
+    screen_.hintVisible = true;
+    return handedBack(Outcome::HintShown);
 }
 
-Outcome QuizFormState::Option1_Click(std::int16_t index) {
+EventResult QuizFormState::Option1_Click(std::int16_t index) {
     if (index != 0 && index != 1)
-        return Outcome::Ignored;
-    controls_.setOption1Unselected(index);
+        return handedBack(Outcome::Ignored);
+    changes_.unselectedOption = index;
     if (Streak == 0) {
-        controls_.setTimer1Enabled(true);
+        screen_.timer1Enabled = true;
         phase_ = GamePhase::Running;
     }
-    const double key = readNumber(controls_.listEntry(ListId::Hint, cyclePosition()));
+    const double key = readNumber(List1(ListId::Hint).entry(cyclePosition()));
     const bool scored = key == index;
     if (scored) {
         // The streak is a 16-bit count; at its limit the game ends instead of wrapping.
         if (Streak == std::numeric_limits<std::int16_t>::max()) {
             stopAnswering();
-            return Outcome::StreakLimit;
+            return handedBack(Outcome::StreakLimit);
         }
         ++Streak;
         ++Score;
@@ -55,78 +56,95 @@ Outcome QuizFormState::Option1_Click(std::int16_t index) {
         Streak = 0;
         Score = 0;
     }
-    controls_.setText2(kScoreBox, writeNumber(Score));
+    setText2(kScoreBox, writeNumber(Score));
     ShowQuestion();
-    return scored ? Outcome::Scored : Outcome::Wiped;
+    return handedBack(scored ? Outcome::Scored : Outcome::Wiped);
 }
 
-Outcome QuizFormState::Timer1_Timer() {
+EventResult QuizFormState::Timer1_Timer() {
     ++ElapsedSeconds;
-    controls_.setText2(kSecondsBox, writeNumber(secondsLeft()));
+    setText2(kSecondsBox, writeNumber(kGameSeconds - ElapsedSeconds));
     if (ElapsedSeconds == kGameSeconds) {
         stopAnswering();
-        return Outcome::TimeUp;
+        return handedBack(Outcome::TimeUp);
     }
-    return Outcome::Ticked;
+    return handedBack(Outcome::Ticked);
 }
 
 void QuizFormState::NewGame() {
-    controls_.setTimer1Enabled(false);
-    controls_.setFrame1Enabled(true);
+    screen_.timer1Enabled = false;
+    screen_.frame1Enabled = true;
     phase_ = GamePhase::Waiting;
     ElapsedSeconds = 0;
     Streak = 0;
     Score = 0;
-    controls_.setText2(kSecondsBox, "");
-    controls_.setText2ReadOnly(kSecondsBox, true);
+    setText2(kSecondsBox, "");
+    screen_.secondsBoxReadOnly = true;
+    const std::vector<std::string> hintBefore = List1(ListId::Hint).entries();
     ShuffleQuestions();
+    const std::vector<std::string>& hint = List1(ListId::Hint).entries();
+    for (size_t row = 0; row < hint.size(); ++row)
+        if (row >= hintBefore.size() || hint[row] != hintBefore[row])
+            changes_.hintRowsChanged.push_back(static_cast<int>(row));
     ShowQuestion();
 }
 
 // The hint list serves first as the draw pool of row numbers, then holds the keys in play order.
 void QuizFormState::ShuffleQuestions() {
-    controls_.listClear(ListId::Order);
-    controls_.listClear(ListId::Hint);
+    TextList& order = list(ListId::Order);
+    TextList& hint = list(ListId::Hint);
+    order.clear();
+    hint.clear();
     for (int i = 0; i < kBankRows; ++i)
-        controls_.listAppend(ListId::Hint, writeNumber(i));
+        hint.append(writeNumber(i));
     int n = kBankRows;
     for (int draw = 0; draw < kBankRows - 1; ++draw) {
         // Single precision on purpose: the order depends on how u * 100 rounds as a float.
         const float x = random_.nextRandom() * 100.0f;
         const int r = static_cast<int>(std::nearbyint(x)) % n;
-        controls_.listAppend(ListId::Order, writeNumber(readListNumber(ListId::Hint, r)));
+        order.append(writeNumber(readListNumber(ListId::Hint, r)));
         --n;
-        controls_.listRemove(ListId::Hint, r);
+        hint.remove(r);
     }
-    controls_.listAppend(ListId::Order, writeNumber(readListNumber(ListId::Hint, 0)));
-    controls_.listClear(ListId::Hint);
+    order.append(writeNumber(readListNumber(ListId::Hint, 0)));
+    hint.clear();
     for (int p = 0; p < kBankRows; ++p) {
         const int row = readListNumber(ListId::Order, p);
-        controls_.listAppend(ListId::Hint, writeNumber(readListNumber(ListId::Key, row)));
+        hint.append(writeNumber(readListNumber(ListId::Key, row)));
     }
 }
 
 void QuizFormState::ShowQuestion() {
     const int p = cyclePosition();
     const int row = readListNumber(ListId::Order, p);
-    controls_.listSelect(ListId::Order, p);
-    controls_.listSelect(ListId::Hint, p);
-    controls_.setCaption(CaptionId::Question, controls_.listEntry(ListId::Question, row));
-    controls_.setCaption(CaptionId::UpperAnswer, controls_.listEntry(ListId::Answer0, row));
-    controls_.setCaption(CaptionId::LowerAnswer, controls_.listEntry(ListId::Answer1, row));
+    list(ListId::Order).select(p);
+    list(ListId::Hint).select(p);
+    screen_.question = {List1(ListId::Question).entry(row), List1(ListId::Answer0).entry(row),
+                        List1(ListId::Answer1).entry(row)};
+    changes_.questionShown = true;
 }
 
-ShownQuestion QuizFormState::shownQuestion() const {
-    const int row = readListNumber(ListId::Order, cyclePosition());
-    return {controls_.listEntry(ListId::Question, row), controls_.listEntry(ListId::Answer0, row),
-            controls_.listEntry(ListId::Answer1, row)};
+void QuizFormState::setText2(int index, std::string text) {
+    screen_.text2.at(static_cast<size_t>(index)) = std::move(text);
+    changes_.text2Set.at(static_cast<size_t>(index)) = true;
 }
 
 // Answering stops: the timer stands still and the frame takes no more clicks until NewGame.
 void QuizFormState::stopAnswering() {
-    controls_.setTimer1Enabled(false);
-    controls_.setFrame1Enabled(false);
+    screen_.timer1Enabled = false;
+    screen_.frame1Enabled = false;
     phase_ = GamePhase::Over;
+}
+
+EventResult QuizFormState::handedBack(Outcome outcome) {
+    return {outcome,
+            phase_,
+            Score,
+            kGameSeconds - ElapsedSeconds,
+            screen_,
+            List1(ListId::Hint).entries(),
+            List1(ListId::Hint).selected(),
+            std::exchange(changes_, {})};
 }
 
 int QuizFormState::cyclePosition() const {
@@ -134,5 +152,5 @@ int QuizFormState::cyclePosition() const {
 }
 
 int QuizFormState::readListNumber(ListId id, int i) const {
-    return roundToIndex(readNumber(controls_.listEntry(id, i)));
+    return roundToIndex(readNumber(List1(id).entry(i)));
 }

@@ -5,17 +5,25 @@
 
 #include "hint_view.h"
 
+#include <numeric>
+
 #include "qt_text.h"
 
 HintView::HintView(QWidget* parent) : QListWidget(parent) {}
 
 void HintView::showEntries(const std::vector<std::string>& entries, std::optional<int> selected) {
-    const int rows = static_cast<int>(entries.size());
-    while (count() > rows)
+    std::vector<int> rows(entries.size());
+    std::iota(rows.begin(), rows.end(), 0);
+    showRows(entries, rows, selected);
+}
+
+void HintView::showRows(const std::vector<std::string>& entries, const std::vector<int>& rows,
+                        std::optional<int> selected) {
+    while (count() > static_cast<int>(entries.size()))
         delete takeItem(count() - 1);
     QStringList added; // inserted together: one change for the view, not one per row
-    for (int row = 0; row < rows; ++row) {
-        const QString text = qText(entries[static_cast<size_t>(row)]);
+    for (int row : rows) {
+        const QString text = qText(entries.at(static_cast<size_t>(row)));
         if (row < count())
             item(row)->setText(text); // unchanged text notifies nobody
         else

@@ -22,6 +22,10 @@ public:
     // Shows entries, highlighting row selected (in [0, entries.size())) or none. Rows that keep
     // their text are left alone, so a new game that reorders the list changes texts, not rows.
     void showEntries(const std::vector<std::string>& entries, std::optional<int> selected);
+    // The same for a list the view already shows but for the texts of rows (in ascending
+    // order), which also names every row past the view's last.
+    void showRows(const std::vector<std::string>& entries, const std::vector<int>& rows,
+                  std::optional<int> selected);
     // row lies in [0, count()).
     void highlight(int row);
     // The highlighted row, or -1 while none is.

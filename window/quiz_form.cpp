@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The window's handlers, the routing of its controls' events and the operations the engine acts
-// through.
+// The window's handlers, the routing of its controls' events and what the controls show of the
+// game.
 
 #include "quiz_form.h"
 
@@ -50,7 +50,7 @@ QuizForm::QuizForm(Clock clock, CuePlayer& sounds, QWidget* parent)
 QuizForm::QuizForm(Clock clock, std::unique_ptr<CuePlayer> ownSounds, CuePlayer* sounds,
                    QWidget* parent)
     : QWidget(parent), noSounds_(std::move(ownSounds)), sounds_(sounds ? *sounds : *noSounds_),
-      random_(std::move(clock)), state_(*this, random_) {
+      random_(std::move(clock)) {
     controls_ = builder_.buildControls();
     narrator_ = std::make_unique<Narrator>(*new Announcer(this));
     connectControls();
@@ -84,7 +84,7 @@ void QuizForm::connectControls() {
 }
 
 void QuizForm::Form_Load() {
-    state_.Form_Load();
+    showOnControls(state_.Form_Load());
 }
 
 void QuizForm::Command1_Click(std::int16_t index) {
@@ -103,14 +103,57 @@ void QuizForm::Timer1_Timer() {
     handled(state_.Timer1_Timer());
 }
 
-// What every handler does once the game has acted: the shown hint list catches up, its sound
-// starts, and the screen reader is told what the game says the event did. The sound comes
+// The controls change in the order the game set them: an answer button is cleared first, the
+// frame is enabled before the boxes and captions change and disabled after them, and the shown
+// hint list catches up last, once per event rather than once per change: a new game rebuilds the
+// list some sixty times, and each step would reach the view and any screen reader.
+void QuizForm::showOnControls(const EventResult& result) {
+    const QuizScreen& screen = result.screen;
+    const ScreenChanges& changed = result.changed;
+    if (changed.unselectedOption)
+        controls_.answers.at(static_cast<size_t>(*changed.unselectedOption))->setChecked(false);
+    setTimer1Enabled(screen.timer1Enabled);
+    QuestionFrame& frame = *controls_.questionFrame;
+    if (screen.frame1Enabled && !frame.isEnabled())
+        frame.setEnabled(true);
+    for (int box : {kSecondsBox, kScoreBox})
+        if (changed.text2Set.at(static_cast<size_t>(box)))
+            controls_.numberBoxes.at(static_cast<size_t>(box))
+                ->setText(qText(screen.text2.at(static_cast<size_t>(box))));
+    QLineEdit& secondsBox = *controls_.numberBoxes[kSecondsBox];
+    if (secondsBox.isReadOnly() != screen.secondsBoxReadOnly)
+        secondsBox.setReadOnly(screen.secondsBoxReadOnly);
+    if (changed.questionShown) {
+        frame.setCaption(qText(screen.question.question));
+        controls_.answers[0]->setCaption(qText(screen.question.upperAnswer));
+        controls_.answers[1]->setCaption(qText(screen.question.lowerAnswer));
+    }
+    // When answering stops, the new-game button takes the focus before the answers lose it,
+    // so one key starts the next game and the focus is never left nowhere.
+    if (!screen.frame1Enabled && frame.isEnabled()) {
+        controls_.newGameButton->setFocus();
+        frame.setEnabled(false);
+    }
+    // Only the hint list is ever shown, and never hidden again.
+    if (screen.hintVisible && !hintView_) {
+        hintView_ = builder_.buildHintView(frame);
+        hintView_->installEventFilter(this);
+        hintView_->showEntries(result.hint, result.hintSelected);
+        hintView_->show();
+    } else if (hintView_ && (changed.questionShown || !changed.hintRowsChanged.empty())) {
+        hintView_->showRows(result.hint, changed.hintRowsChanged, result.hintSelected);
+    }
+    shown_ = result;
+}
+
+// What every handler does once the game has acted: the controls show what it hands back, its
+// sound starts, and the screen reader is told what the game says the event did. The sound comes
 // first: it is heard at once, beside whatever the screen reader is still saying.
-void QuizForm::handled(Outcome outcome) {
-    showHintChanges();
-    if (const std::optional<Cue> cue = cueFor(outcome, state_.secondsLeft()))
+void QuizForm::handled(const EventResult& result) {
+    showOnControls(result);
+    if (const std::optional<Cue> cue = cueFor(result.outcome, result.secondsLeft))
         sounds_.play(*cue);
-    switch (outcome) {
+    switch (result.outcome) {
     case Outcome::Ignored:
     case Outcome::HintShown:
         break;
@@ -119,17 +162,17 @@ void QuizForm::handled(Outcome outcome) {
         break;
     case Outcome::Scored:
     case Outcome::Wiped:
-        narrator_->answered(outcome == Outcome::Scored, state_.Score, state_.secondsLeft(),
+        narrator_->answered(result.outcome == Outcome::Scored, result.score, result.secondsLeft,
                             msToNextTick(), questionOnScreen());
         break;
     case Outcome::StreakLimit:
-        narrator_->ended(spoken::Ending::StreakLimit, state_.Score);
+        narrator_->ended(spoken::Ending::StreakLimit, result.score);
         break;
     case Outcome::Ticked:
-        narrator_->secondsLeft(state_.secondsLeft());
+        narrator_->secondsLeft(result.secondsLeft);
         break;
     case Outcome::TimeUp:
-        narrator_->ended(spoken::Ending::TimeUp, state_.Score);
+        narrator_->ended(spoken::Ending::TimeUp, result.score);
         break;
     }
 }
@@ -140,13 +183,13 @@ int QuizForm::msToNextTick() const {
 }
 
 QString QuizForm::questionOnScreen() const {
-    const ShownQuestion shown = state_.shownQuestion();
+    const ShownQuestion& shown = shown_.screen.question;
     return spoken::question(qText(shown.question), qText(shown.upperAnswer),
                             qText(shown.lowerAnswer));
 }
 
 void QuizForm::announceStatus() {
-    narrator_->statusAsked(state_.phase(), state_.secondsLeft(), state_.Score);
+    narrator_->statusAsked(shown_.phase, shown_.secondsLeft, shown_.score);
 }
 
 // The first time the window is active, after the screen reader has read the window and the
@@ -221,83 +264,6 @@ bool QuizForm::eventFilter(QObject* watched, QEvent* event) {
             Label1_Click(static_cast<std::int16_t>(found - labels.begin()));
     }
     return QWidget::eventFilter(watched, event);
-}
-
-// The view catches up once per event, not once per list operation: a new game rebuilds the
-// list some sixty times, and each step would reach the view and any screen reader.
-void QuizForm::listClear(ListId id) {
-    InMemoryLists::listClear(id);
-    hintStale_ = hintStale_ || id == ListId::Hint;
-}
-
-void QuizForm::listAppend(ListId id, std::string_view text) {
-    InMemoryLists::listAppend(id, text);
-    hintStale_ = hintStale_ || id == ListId::Hint;
-}
-
-void QuizForm::listRemove(ListId id, int i) {
-    InMemoryLists::listRemove(id, i);
-    hintStale_ = hintStale_ || id == ListId::Hint;
-}
-
-void QuizForm::listSelect(ListId id, int i) {
-    InMemoryLists::listSelect(id, i);
-    hintStale_ = hintStale_ || id == ListId::Hint;
-}
-
-void QuizForm::showHintChanges() {
-    if (!hintStale_ || !hintView_)
-        return;
-    const TextList& hint = list(ListId::Hint);
-    hintView_->showEntries(hint.entries(), hint.selected());
-    hintStale_ = false;
-}
-
-// Only the hint list is ever shown, and never hidden again.
-void QuizForm::listSetVisible(ListId id, bool visible) {
-    if (id != ListId::Hint || !visible)
-        return;
-    if (!hintView_) {
-        hintView_ = builder_.buildHintView(*controls_.questionFrame);
-        hintView_->installEventFilter(this);
-        hintStale_ = true;
-        showHintChanges();
-    }
-    hintView_->show();
-}
-
-void QuizForm::setCaption(CaptionId id, std::string_view text) {
-    switch (id) {
-    case CaptionId::Question:
-        controls_.questionFrame->setCaption(qText(text));
-        break;
-    case CaptionId::UpperAnswer:
-        controls_.answers[0]->setCaption(qText(text));
-        break;
-    case CaptionId::LowerAnswer:
-        controls_.answers[1]->setCaption(qText(text));
-        break;
-    }
-}
-
-void QuizForm::setText2(int index, std::string_view text) {
-    controls_.numberBoxes.at(static_cast<size_t>(index))->setText(qText(text));
-}
-
-void QuizForm::setText2ReadOnly(int index, bool readOnly) {
-    controls_.numberBoxes.at(static_cast<size_t>(index))->setReadOnly(readOnly);
-}
-
-void QuizForm::setOption1Unselected(int index) {
-    controls_.answers.at(static_cast<size_t>(index))->setChecked(false);
-}
-
-void QuizForm::setFrame1Enabled(bool enabled) {
-    // When answering stops, the new-game button takes the focus before the answers lose it,
-    // so one key starts the next game and the focus is never left nowhere.
-    if (!enabled)
-        controls_.newGameButton->setFocus();
-    controls_.questionFrame->setEnabled(enabled);
 }
 
 void QuizForm::setTimer1Enabled(bool enabled) {

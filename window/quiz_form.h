@@ -13,7 +13,6 @@
 
 #include "control_builder.h"
 #include "cue_player.h"
-#include "in_memory_lists.h"
 #include "quiz_form_state.h"
 #include "uniform_random.h"
 
@@ -21,11 +20,12 @@ class Narrator;
 class QKeyEvent;
 class HintView;
 
-// The one window of the game: the event handlers and the operations the game logic acts
-// through. It owns the controls (built by ControlBuilder) and the game state, routes the
-// controls' events to the handlers below, and tells its narrator what each event did. Controls
-// carry their documented names as object names: "Label1(3)", "Option1(0)", "Frame1", "Timer1".
-class QuizForm : public QWidget, private InMemoryLists {
+// The one window of the game and its event handlers. It owns the controls (built by
+// ControlBuilder) and the game (QuizFormState), routes the controls' events to the game's
+// handlers, shows on the controls what each hands back and tells its narrator what the event
+// did. Controls carry their documented names as object names: "Label1(3)", "Option1(0)",
+// "Frame1", "Timer1".
+class QuizForm : public QWidget {
     Q_OBJECT
 
 public:
@@ -51,9 +51,11 @@ private:
     QuizForm(Clock clock, std::unique_ptr<CuePlayer> ownSounds, CuePlayer* sounds, QWidget* parent);
     void connectControls();
     void Form_Load();
-    // What every handler does after the game has acted, from what the game says it did.
-    void handled(Outcome outcome);
-    // The question and answers the game has on screen, as the screen reader says them.
+    // Shows on the controls what the game hands back, and keeps it for the keys that ask.
+    void showOnControls(const EventResult& result);
+    // What every handler does once the game has acted, from what it hands back.
+    void handled(const EventResult& result);
+    // The question and answers on screen, as the screen reader says them.
     QString questionOnScreen() const;
     // How much longer the seconds left now shown stand: 1000 when the countdown is not running.
     int msToNextTick() const;
@@ -62,28 +64,12 @@ private:
     bool gameKey(const QKeyEvent& key);
     // Asks for the window's one size back after something else resized it.
     void keepFixedSize();
-
-    // The lists live in memory; once the hint list is shown, its view follows it.
-    void listClear(ListId id) override;
-    void listAppend(ListId id, std::string_view text) override;
-    void listRemove(ListId id, int i) override;
-    void listSelect(ListId id, int i) override;
-    void listSetVisible(ListId id, bool visible) override;
-    // Brings the shown hint list up to date (after every handler, and once it is built).
-    void showHintChanges();
-    // What the question, the answers and the number boxes show.
-    void setCaption(CaptionId id, std::string_view text) override;
-    void setText2(int index, std::string_view text) override;
-    void setText2ReadOnly(int index, bool readOnly) override;
-    void setOption1Unselected(int index) override;
-    // Disabling the frame also hands the focus to the new-game button.
-    void setFrame1Enabled(bool enabled) override;
-    void setTimer1Enabled(bool enabled) override;
+    // Enabling a running timer leaves its current period alone.
+    void setTimer1Enabled(bool enabled);
 
     ControlBuilder builder_{*this};
     FormControls controls_;
     HintView* hintView_ = nullptr;        // shows the hint list; built when first revealed
-    bool hintStale_ = false;              // the hint list changed since its view last showed it
     std::unique_ptr<Narrator> narrator_;  // what the screen reader is told of each event
     std::unique_ptr<CuePlayer> noSounds_; // the window's own, silent, when none was given
     CuePlayer& sounds_;
@@ -92,6 +78,7 @@ private:
     QElapsedTimer sinceRestore_; // since it last did
     QTimer countdown_{this};     // a child, so it can be found by name like the other controls
 
-    ClockSeededRandom random_; // draws for the question order, seeded with the clock passed in
-    QuizFormState state_;
+    ClockSeededRandom random_;
+    QuizFormState state_{random_};
+    EventResult shown_; // what the game handed back last, as the controls show it
 };

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
+#include <string>
 
 #include "game_fixture.h"
 
@@ -16,11 +18,10 @@ TEST_F(Answering, ScoringPickAddsOneAndShowsTheNextOrderPosition) {
     EXPECT_EQ(game.Streak, 1);
     EXPECT_EQ(game.Score, 1);
     EXPECT_EQ(scoreBox(), "1");
-    EXPECT_EQ(
-        frameCaption(),
-        controls.list(ListId::Question).entry(std::stoi(controls.list(ListId::Order).entry(1))));
-    EXPECT_EQ(controls.list(ListId::Hint).selected(), 1);
-    EXPECT_EQ(controls.list(ListId::Order).selected(), 1);
+    EXPECT_EQ(frameCaption(),
+              game.List1(ListId::Question).entry(std::stoi(game.List1(ListId::Order).entry(1))));
+    EXPECT_EQ(game.List1(ListId::Hint).selected(), 1);
+    EXPECT_EQ(game.List1(ListId::Order).selected(), 1);
 }
 
 TEST_F(Answering, LosingPickWipesScoreAndGoesBackToTheFirstQuestion) {
@@ -31,9 +32,9 @@ TEST_F(Answering, LosingPickWipesScoreAndGoesBackToTheFirstQuestion) {
     EXPECT_EQ(game.Score, 0);
     EXPECT_EQ(scoreBox(), "0");
     EXPECT_EQ(frameCaption(), kQuestionBank[0].question);
-    EXPECT_EQ(controls.caption(CaptionId::UpperAnswer), kQuestionBank[0].answer0);
-    EXPECT_EQ(controls.caption(CaptionId::LowerAnswer), kQuestionBank[0].answer1);
-    EXPECT_EQ(controls.list(ListId::Hint).selected(), 0);
+    EXPECT_EQ(screen().question.upperAnswer, kQuestionBank[0].answer0);
+    EXPECT_EQ(screen().question.lowerAnswer, kQuestionBank[0].answer1);
+    EXPECT_EQ(game.List1(ListId::Hint).selected(), 0);
 }
 
 TEST_F(Answering, LosingPickAtTheFirstPositionShowsTheSameQuestionAgain) {
@@ -56,7 +57,7 @@ void PrintTo(const PickCase& c, std::ostream* out) {
 class AnswerOnRowZero : public GameFixture, public testing::WithParamInterface<PickCase> {};
 
 TEST_P(AnswerOnRowZero, ScoresExactlyTheAnswerTheKeyNames) {
-    game.Option1_Click(GetParam().index);
+    pick(GetParam().index);
     EXPECT_EQ(game.Score, GetParam().score);
     EXPECT_EQ(scoreBox(), std::to_string(GetParam().score));
 }
@@ -67,38 +68,37 @@ TEST_F(Answering, CycleWrapsFromTheLastPositionWhileScoreGoesOn) {
     for (int i = 0; i < 20; ++i)
         answerScoring();
     EXPECT_EQ(game.Score, 20);
-    EXPECT_EQ(
-        frameCaption(),
-        controls.list(ListId::Question).entry(std::stoi(controls.list(ListId::Order).entry(0))));
-    EXPECT_EQ(controls.list(ListId::Hint).selected(), 0);
+    EXPECT_EQ(frameCaption(),
+              game.List1(ListId::Question).entry(std::stoi(game.List1(ListId::Order).entry(0))));
+    EXPECT_EQ(game.List1(ListId::Hint).selected(), 0);
     answerScoring();
     EXPECT_EQ(scoreBox(), "21");
     answerScoring();
     EXPECT_EQ(scoreBox(), "22");
-    EXPECT_EQ(controls.list(ListId::Hint).selected(), 2);
+    EXPECT_EQ(game.List1(ListId::Hint).selected(), 2);
 }
 
 TEST_F(Answering, FirstAnswerOfAGameStartsTheTimer) {
-    EXPECT_FALSE(controls.timerEnabled);
+    EXPECT_FALSE(screen().timer1Enabled);
     answerLosing();
-    EXPECT_TRUE(controls.timerEnabled);
+    EXPECT_TRUE(screen().timer1Enabled);
 }
 
 TEST_F(Answering, EveryClickIsJudgedAndLeavesTheButtonUnselected) {
     // Row 0 then row 1 both score with the upper button.
-    game.Option1_Click(0);
-    game.Option1_Click(0);
+    pick(0);
+    pick(0);
     EXPECT_EQ(game.Score, 2);
-    EXPECT_EQ(controls.unselectCalls[0], 2);
-    game.Option1_Click(1);
-    EXPECT_EQ(controls.unselectCalls[1], 1);
+    EXPECT_EQ(unselectCalls[0], 2);
+    pick(1);
+    EXPECT_EQ(unselectCalls[1], 1);
 }
 
 TEST_F(Answering, IndicesOtherThanTheTwoButtonsAreIgnored) {
     for (std::int16_t index : {std::int16_t{-1}, std::int16_t{2}, std::int16_t{32767}}) {
-        EXPECT_EQ(game.Option1_Click(index), Outcome::Ignored) << index;
+        EXPECT_EQ(pick(index).outcome, Outcome::Ignored) << index;
         EXPECT_EQ(scoreBox(), "") << index;
-        EXPECT_FALSE(controls.timerEnabled) << index;
+        EXPECT_FALSE(screen().timer1Enabled) << index;
     }
 }
 
@@ -113,10 +113,10 @@ TEST_F(Answering, ScoringAtTheStreakLimitEndsTheGameInsteadOfOverflowing) {
     EXPECT_EQ(game.Score, 32767);
     EXPECT_EQ(scoreBox(), box);
     EXPECT_EQ(frameCaption(), caption);
-    EXPECT_FALSE(controls.timerEnabled);
-    EXPECT_FALSE(controls.frameEnabled);
-    game.Command1_Click(2);
-    EXPECT_TRUE(controls.frameEnabled);
+    EXPECT_FALSE(screen().timer1Enabled);
+    EXPECT_FALSE(screen().frame1Enabled);
+    command1(2);
+    EXPECT_TRUE(screen().frame1Enabled);
     EXPECT_EQ(game.Streak, 0);
 }
 
@@ -125,7 +125,7 @@ TEST_F(Answering, LosingAtTheStreakLimitStillWipesTheScore) {
     game.Score = game.Streak;
     answerLosing();
     EXPECT_EQ(game.Score, 0);
-    EXPECT_TRUE(controls.frameEnabled);
+    EXPECT_TRUE(screen().frame1Enabled);
 }
 
 TEST_F(Answering, AWholeGameFromStartUpToTheLastTick) {
@@ -139,15 +139,20 @@ TEST_F(Answering, AWholeGameFromStartUpToTheLastTick) {
     answerScoring();
     tick(50);
     EXPECT_EQ(secondsBox(), "0");
-    EXPECT_FALSE(controls.timerEnabled);
-    EXPECT_FALSE(controls.frameEnabled);
+    EXPECT_FALSE(screen().timer1Enabled);
+    EXPECT_FALSE(screen().frame1Enabled);
     EXPECT_EQ(scoreBox(), "1");
 }
 
-// Each handler hands back what its event did, so the window never works it out from the state.
+// Each handler hands back what its event did and which controls it set, so the window never
+// works it out from the state: a pick clears its button, the boxes change only when the game
+// writes them (a new game keeps the score box), and the captions only when a question is shown.
 struct OutcomeCase {
     const char* event;
     Outcome expected;
+    bool unselects;
+    std::array<bool, 2> text2Set; // by kSecondsBox and kScoreBox
+    bool questionShown;
 };
 void PrintTo(const OutcomeCase& c, std::ostream* out) {
     *out << c.event;
@@ -155,49 +160,72 @@ void PrintTo(const OutcomeCase& c, std::ostream* out) {
 
 class EachEvent : public GameFixture, public testing::WithParamInterface<OutcomeCase> {
 protected:
-    Outcome act(const std::string& event) {
+    EventResult act(const std::string& event) {
         if (event == "scoring pick")
-            return game.Option1_Click(scoringIndex());
+            return answerScoring();
         if (event == "losing pick")
-            return game.Option1_Click(static_cast<std::int16_t>(1 - scoringIndex()));
+            return answerLosing();
         if (event == "scoring pick at the streak limit") {
             game.Streak = std::numeric_limits<std::int16_t>::max();
-            return game.Option1_Click(scoringIndex());
+            return answerScoring();
         }
         if (event == "new game")
-            return game.Command1_Click(kNewGameButton);
+            return command1(kNewGameButton);
         if (event == "hint spot")
-            return game.Label1_Click(kHintSpot);
+            return label1(kHintSpot);
         if (event == "tick")
-            return game.Timer1_Timer();
+            return tick();
         if (event == "the sixtieth tick") {
             game.ElapsedSeconds = QuizFormState::kGameSeconds - 1;
-            return game.Timer1_Timer();
+            return tick();
         }
-        return game.Label1_Click(0);
+        return label1(0);
     }
 };
 
-TEST_P(EachEvent, HandsBackWhatItDid) {
-    EXPECT_EQ(act(GetParam().event), GetParam().expected);
+TEST_P(EachEvent, HandsBackWhatItDidAndWhichControlsItSet) {
+    const OutcomeCase& c = GetParam();
+    const EventResult result = act(c.event);
+    EXPECT_EQ(result.outcome, c.expected);
+    EXPECT_EQ(result.changed.unselectedOption.has_value(), c.unselects);
+    EXPECT_EQ(result.changed.text2Set, c.text2Set);
+    EXPECT_EQ(result.changed.questionShown, c.questionShown);
+}
+
+// What the window shows and says after an event is the game's state at that moment.
+TEST_P(EachEvent, HandsBackTheStateItLeaves) {
+    const EventResult result = act(GetParam().event);
+    EXPECT_EQ(result.score, game.Score);
+    EXPECT_EQ(result.secondsLeft, QuizFormState::kGameSeconds - game.ElapsedSeconds);
+    EXPECT_EQ(result.hint, game.List1(ListId::Hint).entries());
+    EXPECT_EQ(result.hintSelected, game.List1(ListId::Hint).selected());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, EachEvent,
     testing::Values(
-        OutcomeCase{"scoring pick", Outcome::Scored}, OutcomeCase{"losing pick", Outcome::Wiped},
-        OutcomeCase{"scoring pick at the streak limit", Outcome::StreakLimit},
-        OutcomeCase{"new game", Outcome::NewGame}, OutcomeCase{"hint spot", Outcome::HintShown},
-        OutcomeCase{"tick", Outcome::Ticked}, OutcomeCase{"the sixtieth tick", Outcome::TimeUp},
-        OutcomeCase{"a label that is not the hint spot", Outcome::Ignored}));
+        OutcomeCase{"scoring pick", Outcome::Scored, true, {false, true}, true},
+        OutcomeCase{"losing pick", Outcome::Wiped, true, {false, true}, true},
+        OutcomeCase{"scoring pick at the streak limit", Outcome::StreakLimit, true, {}, false},
+        OutcomeCase{"new game", Outcome::NewGame, false, {true, false}, true},
+        OutcomeCase{"hint spot", Outcome::HintShown, false, {}, false},
+        OutcomeCase{"tick", Outcome::Ticked, false, {true, false}, false},
+        OutcomeCase{"the sixtieth tick", Outcome::TimeUp, false, {true, false}, false},
+        OutcomeCase{"a label that is not the hint spot", Outcome::Ignored, false, {}, false}));
 
-// The game gives the question on screen from its own lists: what it put in the captions.
-TEST_F(Answering, TheShownQuestionIsWhatTheCaptionsShow) {
+// The captions, which the screen reader also reads out, show the bank row of the order entry at
+// the cycle position, and the hint list highlights that position.
+TEST_F(Answering, TheShownQuestionIsTheOrderRowAtTheCyclePosition) {
+    random.random = [] { return 0.999f; };
+    command1();
     for (int pick = 0; pick < 25; ++pick) {
-        const ShownQuestion shown = game.shownQuestion();
-        EXPECT_EQ(shown.question, frameCaption()) << pick;
-        EXPECT_EQ(shown.upperAnswer, controls.caption(CaptionId::UpperAnswer)) << pick;
-        EXPECT_EQ(shown.lowerAnswer, controls.caption(CaptionId::LowerAnswer)) << pick;
+        const int p = game.Streak % kBankRows;
+        const auto& row =
+            kQuestionBank.at(static_cast<size_t>(std::stoi(game.List1(ListId::Order).entry(p))));
+        EXPECT_EQ(frameCaption(), row.question) << pick;
+        EXPECT_EQ(screen().question.upperAnswer, row.answer0) << pick;
+        EXPECT_EQ(screen().question.lowerAnswer, row.answer1) << pick;
+        EXPECT_EQ(last.hintSelected, p) << pick;
         pick % 7 == 6 ? answerLosing() : answerScoring();
     }
 }

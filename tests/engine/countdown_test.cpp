@@ -18,8 +18,8 @@ TEST_F(Countdown, EachTickShowsTheSecondsLeft) {
     EXPECT_EQ(secondsBox(), "59");
     tick(58);
     EXPECT_EQ(secondsBox(), "1");
-    EXPECT_TRUE(controls.timerEnabled);
-    EXPECT_TRUE(controls.frameEnabled);
+    EXPECT_TRUE(screen().timer1Enabled);
+    EXPECT_TRUE(screen().frame1Enabled);
 }
 
 TEST_F(Countdown, SixtiethTickShowsZeroAndEndsTheGame) {
@@ -27,8 +27,8 @@ TEST_F(Countdown, SixtiethTickShowsZeroAndEndsTheGame) {
     tick(60);
     EXPECT_EQ(game.ElapsedSeconds, 60);
     EXPECT_EQ(secondsBox(), "0");
-    EXPECT_FALSE(controls.timerEnabled);
-    EXPECT_FALSE(controls.frameEnabled);
+    EXPECT_FALSE(screen().timer1Enabled);
+    EXPECT_FALSE(screen().frame1Enabled);
     EXPECT_EQ(scoreBox(), "1");
 }
 
@@ -38,36 +38,36 @@ TEST_F(Countdown, LosingPicksDoNotResetTheElapsedSeconds) {
     answerLosing();
     answerLosing();
     EXPECT_EQ(game.ElapsedSeconds, 5);
-    EXPECT_TRUE(controls.timerEnabled);
+    EXPECT_TRUE(screen().timer1Enabled);
     tick();
     EXPECT_EQ(secondsBox(), "54");
 }
 
-// The phase the game reports is the one its controls show: counting down while the timer runs,
-// over once the frame takes no answers, waiting otherwise.
+// The phase each event hands back is the one its controls show: counting down while the timer
+// runs, over once the frame takes no answers, waiting otherwise.
 TEST_F(Countdown, ThePhaseIsWhatTheTimerAndTheFrameShow) {
     const auto shown = [this] {
-        return !controls.frameEnabled  ? GamePhase::Over
-               : controls.timerEnabled ? GamePhase::Running
-                                       : GamePhase::Waiting;
+        return !screen().frame1Enabled  ? GamePhase::Over
+               : screen().timer1Enabled ? GamePhase::Running
+                                        : GamePhase::Waiting;
     };
     const auto expectShown = [&](const char* after, GamePhase want) {
-        EXPECT_EQ(game.phase(), want) << after;
-        EXPECT_EQ(game.phase(), shown()) << after;
+        EXPECT_EQ(last.phase, want) << after;
+        EXPECT_EQ(last.phase, shown()) << after;
     };
     expectShown("loading", GamePhase::Waiting);
     answerLosing();
     expectShown("a losing first pick", GamePhase::Running);
-    game.Command1_Click(kNewGameButton);
+    command1(kNewGameButton);
     expectShown("a new game while counting down", GamePhase::Waiting);
     answerScoring();
     tick(59);
     expectShown("59 ticks", GamePhase::Running);
     tick();
     expectShown("the 60th tick", GamePhase::Over);
-    game.Label1_Click(kHintSpot);
+    label1(kHintSpot);
     expectShown("the hint spot once over", GamePhase::Over);
-    game.Command1_Click(kNewGameButton);
+    command1(kNewGameButton);
     answerScoring();
     game.Streak = std::numeric_limits<std::int16_t>::max();
     answerScoring();

@@ -11,7 +11,6 @@
 
 #include "question_bank.h"
 #include "quiz_form_state.h"
-#include "recording_controls.h"
 #include "scripted_random.h"
 #include "uniform_random.h"
 
@@ -44,12 +43,11 @@ class ShuffleWithFixedDraws : public testing::TestWithParam<ShuffleCase> {};
 } // namespace
 
 TEST_P(ShuffleWithFixedDraws, GivesTheOrderTheDrawFormulaPredicts) {
-    RecordingControls controls;
     ScriptedRandom draws;
     draws.random = script(GetParam().draws);
-    QuizFormState game(controls, draws);
+    QuizFormState game(draws);
     game.Form_Load();
-    EXPECT_EQ(controls.list(ListId::Order).entries(), GetParam().order);
+    EXPECT_EQ(game.List1(ListId::Order).entries(), GetParam().order);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,40 +79,37 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ShuffleQuestions, AnySeedGivesAPermutationWithMatchingKeys) {
     UniformRandom random;
-    RecordingControls controls;
     ScriptedRandom draws;
     draws.random = [&random] { return random.next(); };
-    QuizFormState game(controls, draws);
+    QuizFormState game(draws);
     for (std::uint64_t seed = 0; seed < 500; ++seed) {
         random.seed(seed);
         game.Command1_Click(2);
-        std::vector<std::string> sorted = controls.list(ListId::Order).entries();
+        std::vector<std::string> sorted = game.List1(ListId::Order).entries();
         std::sort(sorted.begin(), sorted.end(), [](const std::string& a, const std::string& b) {
             return std::stoi(a) < std::stoi(b);
         });
         ASSERT_EQ(sorted,
                   numbers({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}))
             << "seed " << seed;
-        ASSERT_EQ(controls.list(ListId::Hint).count(), kBankRows);
+        ASSERT_EQ(game.List1(ListId::Hint).count(), kBankRows);
         for (int p = 0; p < kBankRows; ++p) {
-            const int row = std::stoi(controls.list(ListId::Order).entry(p));
-            ASSERT_EQ(controls.list(ListId::Hint).entry(p), kQuestionBank[row].key)
-                << "seed " << seed;
+            const int row = std::stoi(game.List1(ListId::Order).entry(p));
+            ASSERT_EQ(game.List1(ListId::Hint).entry(p), kQuestionBank[row].key) << "seed " << seed;
         }
-        EXPECT_EQ(controls.list(ListId::Order).selected(), 0);
-        EXPECT_EQ(controls.list(ListId::Hint).selected(), 0);
+        EXPECT_EQ(game.List1(ListId::Order).selected(), 0);
+        EXPECT_EQ(game.List1(ListId::Hint).selected(), 0);
     }
 }
 
 TEST(ShuffleQuestions, DrawsNineteenNumbersPerGameFromOneSeed) {
     int draws = 0;
-    RecordingControls controls;
     ScriptedRandom counted;
     counted.random = [&draws] {
         ++draws;
         return 0.5f;
     };
-    QuizFormState game(controls, counted);
+    QuizFormState game(counted);
     game.Form_Load();
     EXPECT_EQ(draws, 19);
     game.Command1_Click(2);
