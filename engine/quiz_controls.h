@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// docs/names.md lists every control, list and handler name and where it lives in the code.
+
 #pragma once
 
 #include <cstdint>
