@@ -27,6 +27,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <string>
 #include <thread>
 #include <vector>
@@ -69,6 +70,12 @@ public:
             std::fprintf(stderr, "bench_runner: the X server has no DAMAGE extension\n");
             std::exit(2);
         }
+        // A window may be gone before its damage is created or destroyed; Xlib's own handler
+        // would end the runner for that.
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+        // The server reports each new top-level window, its mapping and its end.
+        XSelectInput(display_, root_, SubstructureNotifyMask);
+        XSync(display_, False);
     }
     ~XServer() { XCloseDisplay(display_); }
 
@@ -140,6 +147,76 @@ public:
             ppoll(&connection, 1, &wait, nullptr);
         }
     }
+    // Sleeps on the server's reports from a program's exec at start until the window's colour
+    // shows at its colour spot, and returns the milliseconds from start to the report of the
+    // drawing that showed it, or a negative number after timeoutMs. Each new top-level window
+    // is watched from its creation, so none of its drawing goes unreported (a server that
+    // paints a background on mapping reports that too); the spot is grabbed once per report of
+    // drawing, never in between, which leaves the server and the cores to the program measured.
+    double waitForFirstPixel(Clock::time_point start, double timeoutMs) {
+        std::vector<Damage> damages;
+        double shownAt = -1;
+        for (bool check = false; shownAt < 0;) {
+            double reportedAt = -1;
+            while (XPending(display_) > 0) {
+                XEvent event;
+                XNextEvent(display_, &event);
+                if (event.type == CreateNotify && event.xcreatewindow.parent == root_) {
+                    damages.push_back(
+                        XDamageCreate(display_, event.xcreatewindow.window, XDamageReportNonEmpty));
+                } else if (event.type == MapNotify && event.xmap.event == root_) {
+                    mapped_.push_back(event.xmap.window);
+                } else if (event.type == damageEvent_ + XDamageNotify) {
+                    // Forgotten before the grab, so drawing after it is reported anew.
+                    XDamageSubtract(display_, reinterpret_cast<XDamageNotifyEvent&>(event).damage,
+                                    None, None);
+                    check = true;
+                    reportedAt = reportedAt < 0 ? msSince(start) : reportedAt;
+                }
+            }
+            if (check) {
+                check = false;
+                if (grab(kColourSpot) == std::vector<std::uint32_t>{kWindowColour}) {
+                    shownAt = reportedAt;
+                    break;
+                }
+                continue; // the grab's round trip may have brought more reports
+            }
+            const double left = timeoutMs - msSince(start);
+            if (left <= 0)
+                break;
+            pollfd connection{ConnectionNumber(display_), POLLIN, 0};
+            const auto leftNs = static_cast<long long>(left * 1e6);
+            const timespec wait{static_cast<time_t>(leftNs / 1000000000),
+                                static_cast<long>(leftNs % 1000000000)};
+            ppoll(&connection, 1, &wait, nullptr);
+        }
+        for (Damage damage : damages)
+            XDamageDestroy(display_, damage);
+        XSync(display_, False);
+        return shownAt;
+    }
+    // Sleeps until every window mapped during the last waitForFirstPixel() is gone from the
+    // screen, or timeoutMs passes, so that the next start begins on the bare screen.
+    void waitUntilUnmapped(double timeoutMs) {
+        const auto start = Clock::now();
+        while (!mapped_.empty() && msSince(start) < timeoutMs) {
+            while (XPending(display_) > 0) {
+                XEvent event;
+                XNextEvent(display_, &event);
+                const Window gone = event.type == UnmapNotify     ? event.xunmap.window
+                                    : event.type == DestroyNotify ? event.xdestroywindow.window
+                                                                  : None;
+                std::erase(mapped_, gone);
+            }
+            if (mapped_.empty())
+                break;
+            pollfd connection{ConnectionNumber(display_), POLLIN, 0};
+            poll(&connection, 1, 10);
+        }
+        mapped_.clear();
+    }
+
     // Finds the mapped 487 x 337 top-level window and takes its corner as the origin.
     bool locate() {
         Window rootReturn, parent, *children = nullptr;
@@ -153,6 +230,8 @@ public:
                 a.width == layout::toPixels(layout::kClientWidth) &&
                 a.height == layout::toPixels(layout::kClientHeight)) {
                 window_ = children[i];
+                if (std::find(mapped_.begin(), mapped_.end(), window_) == mapped_.end())
+                    mapped_.push_back(window_);
                 originX_ = a.x;
                 originY_ = a.y;
                 found = true;
@@ -168,6 +247,7 @@ private:
     Window window_ = None;
     int damageEvent_ = 0;
     Damage damage_ = None;
+    std::vector<Window> mapped_;
     int originX_ = 0, originY_ = 0;
 };
 
@@ -198,18 +278,6 @@ double end(Child child) {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-// Milliseconds from now until the window's colour shows at its colour spot.
-double waitForFirstPixel(const XServer& screen, Clock::time_point start) {
-    while (screen.grab(kColourSpot) != std::vector<std::uint32_t>{kWindowColour}) {
-        if (msSince(start) > 10000) {
-            std::fprintf(stderr, "bench_runner: no window appeared\n");
-            std::exit(1);
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(100));
-    }
-    return msSince(start);
-}
-
 // Presses on target, releases, and returns the milliseconds from the release until any of the
 // watched areas shows something new on the server; negative when nothing changed in time. The
 // time is taken when the server reports the drawing that changed them.
@@ -235,6 +303,14 @@ double clickLatency(const XServer& screen, Rect target, const std::vector<Rect>&
                 return ms;
     }
     return -1;
+}
+
+// The runner's own time on the CPU and its wake-ups so far, not its children's.
+std::pair<double, long> runnerUsage() {
+    rusage self{};
+    getrusage(RUSAGE_SELF, &self);
+    const auto ms = [](timeval t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return {ms(self.ru_utime) + ms(self.ru_stime), self.ru_nvcsw};
 }
 
 double quantile(std::vector<double> values, double q) {
@@ -302,9 +378,13 @@ std::pair<double, double> memory(pid_t pid) {
 }
 
 Child startAndShow(XServer& screen, const std::vector<std::string>& command) {
+    screen.dropReports();
     const auto start = Clock::now();
     Child child = spawn(command);
-    waitForFirstPixel(screen, start);
+    if (screen.waitForFirstPixel(start, 10000) < 0) {
+        std::fprintf(stderr, "bench_runner: no window appeared\n");
+        std::exit(1);
+    }
     std::this_thread::sleep_for(milliseconds(300)); // let the first frames settle
     if (!screen.locate()) {
         std::fprintf(stderr, "bench_runner: no window of the game's size\n");
@@ -341,19 +421,33 @@ int main(int argc, char* argv[]) {
         while (!screen.locate() && msSince(start) < 10000)
             std::this_thread::sleep_for(milliseconds(5));
         end(child);
+        screen.waitUntilUnmapped(2000);
     }
 
     // Start-up, interleaved pairs in alternating order; the first pair only warms the caches.
     std::vector<double> timeRatio, memoryRatio, gameMs, baselineMs, gameMib, baselineMib;
+    std::vector<double> runnerMs, runnerWakeUps; // the runner's own, from spawn to first pixel
     for (int i = -1; i < pairs; ++i) {
         double ms[2], mib[2];
         for (int k = 0; k < 2; ++k) {
             const int which = (i + k) % 2 == 0 ? 0 : 1; // 0 the game, 1 the baseline
             std::this_thread::sleep_for(milliseconds(50));
+            screen.dropReports(); // of the windows before
+            const auto usedBefore = runnerUsage();
             const auto start = Clock::now();
             Child child = spawn(which == 0 ? game : baseline);
-            ms[which] = waitForFirstPixel(screen, start);
+            ms[which] = screen.waitForFirstPixel(start, 10000);
+            const auto usedAfter = runnerUsage();
+            if (i >= 0) {
+                runnerMs.push_back(usedAfter.first - usedBefore.first);
+                runnerWakeUps.push_back(static_cast<double>(usedAfter.second - usedBefore.second));
+            }
+            if (ms[which] < 0) {
+                std::fprintf(stderr, "bench_runner: no window appeared\n");
+                return 1;
+            }
             mib[which] = end(child);
+            screen.waitUntilUnmapped(2000);
         }
         if (i < 0)
             continue;
@@ -377,6 +471,11 @@ int main(int argc, char* argv[]) {
                 "%.3f |\n\n",
                 quantile(gameMib, 0.5), quantile(baselineMib, 0.5), m.median, m.low, m.high, m.min,
                 m.max);
+    const double runnerTotal = std::accumulate(runnerMs.begin(), runnerMs.end(), 0.0);
+    std::printf("The runner waits on the X server's reports: from each spawn to the first pixel "
+                "it woke %.0f times (median) and used %.2f ms of CPU (mean).\n\n",
+                quantile(runnerWakeUps, 0.5),
+                runnerMs.empty() ? 0.0 : runnerTotal / static_cast<double>(runnerMs.size()));
 
     if (clicks == 0) // start-up alone
         return 0;
@@ -414,6 +513,7 @@ int main(int argc, char* argv[]) {
         }
         printLatency("game, \"Чисти\" with the hint list shown", ms, missed);
         end(child);
+        screen.waitUntilUnmapped(2000);
     }
     {
         std::vector<double> ms;
@@ -423,6 +523,7 @@ int main(int argc, char* argv[]) {
             const double latency = clickLatency(screen, kHintSpot, {kHintList});
             latency < 0 ? ++missed : (ms.push_back(latency), 0);
             end(child);
+            screen.waitUntilUnmapped(2000);
         }
         printLatency("game, first reveal of the hint list (a new process each)", ms, missed);
     }
@@ -437,6 +538,7 @@ int main(int argc, char* argv[]) {
         }
         printLatency("baseline, a label's new text", ms, missed);
         end(child);
+        screen.waitUntilUnmapped(2000);
     }
     screen.park();
 
@@ -451,12 +553,14 @@ int main(int argc, char* argv[]) {
         std::this_thread::sleep_for(milliseconds(1000));
         idle("baseline, shown", over(child.pid, 10));
         end(child);
+        screen.waitUntilUnmapped(2000);
     }
     {
         Child child = startAndShow(screen, baselineTimer);
         std::this_thread::sleep_for(milliseconds(1000));
         idle("baseline rewriting a text box every second", over(child.pid, 10));
         end(child);
+        screen.waitUntilUnmapped(2000);
     }
     std::pair<double, double> after10, after1000;
     {
@@ -488,6 +592,7 @@ int main(int argc, char* argv[]) {
             }
         }
         end(child);
+        screen.waitUntilUnmapped(2000);
     }
     std::printf("\n| memory of one game process | resident | peak |\n| --- | ---: | ---: |\n");
     std::printf("| after 10 games | %.2f MiB | %.2f MiB |\n", after10.first, after10.second);
