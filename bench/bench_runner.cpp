@@ -13,6 +13,7 @@
 #include <X11/extensions/Xdamage.h>
 
 #include <poll.h>
+#include <sched.h>
 
 #include <signal.h>
 #include <spawn.h>
@@ -255,6 +256,28 @@ struct Child {
     pid_t pid = -1;
 };
 
+// The cores the session is held to, which the programs measured get, and the runner's own when
+// BENCH_RUNNER_CORE names one outside them: the runner then takes nothing from their cores but
+// the programs' spawning and the X server's replies to it.
+struct Cores {
+    cpu_set_t measured{}, runner{};
+    bool apart = false;
+};
+Cores cores;
+
+void placeRunner() {
+    sched_getaffinity(0, sizeof cores.measured, &cores.measured);
+    const char* core = std::getenv("BENCH_RUNNER_CORE");
+    if (!core || !*core)
+        return;
+    const int n = std::atoi(core);
+    if (n < 0 || n >= CPU_SETSIZE || CPU_ISSET(n, &cores.measured))
+        return;
+    CPU_ZERO(&cores.runner);
+    CPU_SET(n, &cores.runner);
+    cores.apart = sched_setaffinity(0, sizeof cores.runner, &cores.runner) == 0;
+}
+
 Child spawn(const std::vector<std::string>& command) {
     std::vector<std::string> args = command;
     std::vector<char*> argv;
@@ -262,7 +285,13 @@ Child spawn(const std::vector<std::string>& command) {
         argv.push_back(a.data());
     argv.push_back(nullptr);
     Child child;
-    if (posix_spawn(&child.pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+    // The child takes the cores of the thread that spawns it.
+    if (cores.apart)
+        sched_setaffinity(0, sizeof cores.measured, &cores.measured);
+    const int failed = posix_spawn(&child.pid, argv[0], nullptr, nullptr, argv.data(), environ);
+    if (cores.apart)
+        sched_setaffinity(0, sizeof cores.runner, &cores.runner);
+    if (failed != 0) {
         std::perror(argv[0]);
         std::exit(1);
     }
@@ -411,6 +440,7 @@ int main(int argc, char* argv[]) {
         baselineTimer{argv[2], "--timer"};
     const int pairs = std::atoi(argv[3]);
     const int clicks = std::atoi(argv[4]);
+    placeRunner();
     XServer screen;
     screen.park();
 
@@ -473,9 +503,10 @@ int main(int argc, char* argv[]) {
                 m.max);
     const double runnerTotal = std::accumulate(runnerMs.begin(), runnerMs.end(), 0.0);
     std::printf("The runner waits on the X server's reports: from each spawn to the first pixel "
-                "it woke %.0f times (median) and used %.2f ms of CPU (mean).\n\n",
+                "it woke %.0f times (median) and used %.2f ms of CPU (mean), %s.\n\n",
                 quantile(runnerWakeUps, 0.5),
-                runnerMs.empty() ? 0.0 : runnerTotal / static_cast<double>(runnerMs.size()));
+                runnerMs.empty() ? 0.0 : runnerTotal / static_cast<double>(runnerMs.size()),
+                cores.apart ? "on a core of its own" : "on the cores of the programs measured");
 
     if (clicks == 0) // start-up alone
         return 0;
