@@ -15,8 +15,13 @@ FontConfigLoader::FontConfigLoader() {
     // some 3 ms in which the main thread waits while other cores idle. Where the process has
     // other cores, the thread starts on one of them.
     const int here = sched_getcpu();
-    spread_ = here >= 0 && sched_getaffinity(0, sizeof allowed_, &allowed_) == 0 &&
-              CPU_ISSET(here, &allowed_) && CPU_COUNT(&allowed_) > 1;
+    const bool known = sched_getaffinity(0, sizeof allowed_, &allowed_) == 0;
+    // On a single core a thread only takes turns with the main thread, and costs its start.
+    if (known && CPU_COUNT(&allowed_) == 1) {
+        pthread_attr_destroy(&attributes);
+        return;
+    }
+    spread_ = here >= 0 && known && CPU_ISSET(here, &allowed_) && CPU_COUNT(&allowed_) > 1;
     if (spread_) {
         cpu_set_t others = allowed_;
         CPU_CLR(here, &others);

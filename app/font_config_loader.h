@@ -9,6 +9,8 @@
 // Loads the system's font configuration on a thread of its own. Reading and parsing it takes
 // several milliseconds that the toolkit would otherwise spend, on the main thread, at the first
 // text it lays out; started before the toolkit connects to the display, it is done by then.
+// Held to one core the process starts no thread: the work could only take turns with the main
+// thread there, and the toolkit loads the configuration itself.
 // The configuration is the font library's shared one, so the toolkit finds it ready.
 //
 // Contract: while the thread runs, nothing else may call into the font library, because two

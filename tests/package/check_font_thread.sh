@@ -21,6 +21,15 @@ export FONT_FUNCTIONS
 out=$(timeout 120 gdb -q -batch -nx -x "$here/font_calls.py" --args "$game" 2>&1) || true
 verdict=$(grep '^VERDICT' <<<"$out" || true)
 echo "${verdict:-no verdict}"
+# Held to one core the game starts no loader thread, and the toolkit loads the configuration.
+if [ "$(nproc)" -eq 1 ]; then
+  case $verdict in
+    *" thread=main loader=none joined=no") echo "ok: one core, no loader thread" ;;
+    *) echo "FAIL: held to one core, the game still started a loader thread"; tail -20 <<<"$out"
+       exit 1 ;;
+  esac
+  exit 0
+fi
 case $verdict in
   *" thread=main loader=ended joined=yes") echo "ok: the toolkit's first call comes after the join" ;;
   "") echo "FAIL: gdb gave no verdict"; tail -20 <<<"$out"; exit 1 ;;
