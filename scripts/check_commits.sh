@@ -2,15 +2,16 @@
 # SPDX-FileCopyrightText: 2026 Tarvelin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: check_commits.sh [RANGE]  Checks the message of each commit in RANGE (as git rev-list
-# takes it): a subject of at most 72 characters without ";", then a blank line and a body that
-# says why, none of whose lines is longer than 72 characters. Merge commits are skipped: their
+# takes it): a subject of at most 72 bytes without ";", then a blank line and a body that
+# says why, none of whose lines is longer than 72 bytes. Merge commits are skipped: their
 # message is git's own. Without RANGE it checks what CI checks, df40c3f and every commit after
 # it; it says so and passes when that commit is not in this clone's history (a shallow clone).
 # Fails when a message breaks a rule, naming the commit and the rule.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# Lengths are counted in characters, so a line of Cyrillic is held to the same 72 columns.
-export LC_ALL=C.UTF-8
+# Lengths are counted in bytes, as git's tools and most mail readers measure a line: a Cyrillic
+# letter counts two.
+export LC_ALL=C
 limit=72
 # The history is not rewritten: the commits before this one keep the messages they were made
 # with, and CI holds the ones from it on to the rules.
@@ -49,7 +50,7 @@ for commit in $commits; do
   message=$(git log -1 --format=%B "$commit")
   subject=$(head -n 1 <<<"$message")
   [ "${#subject}" -le "$limit" ] ||
-    flag "$commit" "$subject" "the subject is ${#subject} characters long (at most $limit)"
+    flag "$commit" "$subject" "the subject is ${#subject} bytes long (at most $limit)"
   [[ "$subject" != *";"* ]] || flag "$commit" "$subject" "the subject holds \";\""
   second=$(sed -n 2p <<<"$message")
   [ -z "$second" ] || flag "$commit" "$subject" "no blank line between the subject and the body"
@@ -61,7 +62,7 @@ for commit in $commits; do
     while IFS= read -r line; do
       line_number=$((line_number + 1))
       [ "${#line}" -le "$limit" ] ||
-        flag "$commit" "$subject" "line $line_number is ${#line} characters long (at most $limit)"
+        flag "$commit" "$subject" "line $line_number is ${#line} bytes long (at most $limit)"
     done <<<"$body"
   fi
   failed=$((failed + failed_here))

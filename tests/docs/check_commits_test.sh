@@ -17,21 +17,22 @@ git config user.name Tester
 git config user.email tester@example.org
 
 long=$(printf 'x%.0s' {1..73})
-cyrillic72=$(printf 'ж%.0s' {1..72})
-cyrillic73=$(printf 'ж%.0s' {1..73})
+# Two bytes a letter: 36 letters are 72 bytes, 37 are 74.
+cyrillic72=$(printf 'ж%.0s' {1..36})
+cyrillic74=$(printf 'ж%.0s' {1..37})
 # name | message (\n between lines) | what the checker must say, or "pass"
 cases=(
   "good|Do one thing\n\nBecause of a reason.|pass"
   "subject of 72|$(printf 's%.0s' {1..72})\n\nWhy.|pass"
-  "subject of 73|$long\n\nWhy.|the subject is 73 characters long"
+  "subject of 73|$long\n\nWhy.|the subject is 73 bytes long"
   "semicolon|Do one thing; and another\n\nWhy.|the subject holds \";\""
   "no body|Do one thing|no body saying why"
   "blank body|Do one thing\n\n   \n|no body saying why"
   "no blank line|Do one thing\nbecause of a reason.|no blank line between"
-  "long body line|Do one thing\n\n$long|line 3 is 73 characters long"
-  "Cyrillic line of 72|Do one thing\n\n$cyrillic72|pass"
-  "Cyrillic line of 73|Do one thing\n\n$cyrillic73|line 3 is 73 characters long"
-  "Cyrillic subject of 73|$cyrillic73\n\nWhy.|the subject is 73 characters long"
+  "long body line|Do one thing\n\n$long|line 3 is 73 bytes long"
+  "Cyrillic line of 72 bytes|Do one thing\n\n$cyrillic72|pass"
+  "Cyrillic line of 74 bytes|Do one thing\n\n$cyrillic74|line 3 is 74 bytes long"
+  "Cyrillic subject of 74 bytes|$cyrillic74\n\nWhy.|the subject is 74 bytes long"
 )
 failures=0
 for case in "${cases[@]}"; do
@@ -61,7 +62,7 @@ grep -qF "1 merges skipped" <<<"$output" ||
 # Every commit of a range is checked, and one bad commit fails it.
 output=$(bash "$checker" main~3..main 2>&1) &&
   { echo "FAIL a range with a bad commit passed"; failures=$((failures + 1)); }
-grep -qF "line 3 is 73" <<<"$output" ||
+grep -qF "line 3 is 74" <<<"$output" ||
   { echo "FAIL the bad commit of the range is not named: $output"; failures=$((failures + 1)); }
 
 # Without a range, in a history that lacks the first checked commit: nothing to check, and said.
