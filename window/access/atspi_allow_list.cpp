@@ -146,10 +146,6 @@ bool isApplicationPath(const QString& path) {
     return path == atspi_bridge::kObjectsPath + "/root"_L1;
 }
 
-QAccessibleTextInterface* textOf(QAccessibleInterface* object) {
-    return object->textInterface();
-}
-
 int actionCount(QAccessibleInterface* object) {
     QAccessibleActionInterface* actions = object->actionInterface();
     return actions ? int(actions->actionNames().size()) : 0;
@@ -167,7 +163,7 @@ QString argumentRefusal(Check check, const QList<QVariant>& arguments, qsizetype
             QString::number(index + 1), QString::number(value), what, QString::number(first),
             QString::number(last));
     };
-    QAccessibleTextInterface* text = textOf(object);
+    QAccessibleTextInterface* text = object->textInterface();
     const int length = text ? text->characterCount() : 0;
     switch (check) {
     case Any:
@@ -266,7 +262,7 @@ QStringList servedInterfaces(QAccessibleInterface* object, bool isApplication) {
         served << kComponent;
     if (object->actionInterface())
         served << kAction;
-    if (textOf(object))
+    if (object->textInterface())
         served << kText;
     return served;
 }
