@@ -72,4 +72,5 @@ else
   echo "FAIL the announcements differ from every build's (announcements.txt)"
   status=1
 fi
+[ "$status" -eq 0 ] || { echo "the game's standard error:"; cat "$work/game.err"; }
 exit "$status"
