@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Tarvelin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs every test tool, builds with warnings as errors and runs every test, then runs them
-# again in a build with AddressSanitizer and UndefinedBehaviorSanitizer. Every pass runs, whatever
-# an earlier one gave; it fails at the end, naming each pass that failed.
+# again in a build with AddressSanitizer and UndefinedBehaviorSanitizer, made while the first
+# tests run. Every pass runs, whatever an earlier one gave; it fails at the end, naming each pass
+# that failed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh" test
@@ -13,20 +14,36 @@ cd "$root"
 source "$root/scripts/leftovers.sh"
 leftovers_begin
 failed=()
-# A build and its tests; the tests of a build that failed are not run (they would test the
-# last build that worked).
-build_and_test() { # NAME PRESET BUILD_OPTIONS...
-  local name=$1 preset=$2
-  shift 2
-  leftovers_step "$preset"
-  if bash scripts/build.sh "$preset" "$@"; then
-    ctest --preset "$preset" --parallel "$(nproc)" || failed+=("$name")
-  else
-    failed+=("$name (its build failed)")
-  fi
+# A build's tests are run only when it built (they would test the last build that worked).
+build() { # PRESET BUILD_OPTIONS...
+  leftovers_step "$1"
+  bash scripts/build.sh "$@"
 }
-build_and_test "the tests" default -DBUILD_TESTING=ON -DTARVELIN_WERROR=ON
-build_and_test "the tests under the sanitizers" asan -DTARVELIN_WERROR=ON
+run_tests() { # NAME PRESET
+  leftovers_step "$2-tests"
+  ctest --preset "$2" --parallel "$(nproc)" || failed+=("$1")
+}
+build default -DBUILD_TESTING=ON -DTARVELIN_WERROR=ON || failed+=("the tests (their build failed)")
+# The sanitizer build is made while the first tests run, on the processor time they leave
+# idle: most of it goes by waiting on a screen reader or a game's countdown. At the idle
+# priority it never holds up a test, whose timing is part of what it checks.
+asan_log=$leftovers_run/asan-build.log
+(
+  chrt --idle -p 0 "$BASHPID" >/dev/null 2>&1 || true
+  ionice -c idle -p "$BASHPID" >/dev/null 2>&1 || true
+  build asan -DTARVELIN_WERROR=ON
+) >"$asan_log" 2>&1 &
+asan_pid=$!
+[ "${#failed[@]}" -gt 0 ] || run_tests "the tests" default
+asan_built=0
+wait "$asan_pid" || asan_built=$?
+cat "$asan_log"
+rm -f "$asan_log"
+if [ "$asan_built" -eq 0 ]; then
+  run_tests "the tests under the sanitizers" asan
+else
+  failed+=("the tests under the sanitizers (their build failed)")
+fi
 leftovers_check || failed+=("the suite left files behind")
 if [ "${#failed[@]}" -gt 0 ]; then
   printf 'FAILED: %s\n' "${failed[@]}"
