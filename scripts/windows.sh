@@ -10,8 +10,15 @@
 # installs, plays and uninstalls under Wine (scripts/windows/installer_smoke.sh, which also takes
 # the screenshot in docs/screenshots), plays a game listening to its sounds (tests/sound), and
 # plays beside a UI Automation client under Wine 10
-# (tests/uia). Fails when a test fails.
+# (tests/uia). Fails when a test fails. With --toolkit it only builds Qt into the cache, when it
+# is not there yet, and stops.
 set -euo pipefail
+toolkit_only=
+case ${1:-} in
+  --toolkit) toolkit_only=yes ;;
+  "") ;;
+  *) echo "usage: windows.sh [--toolkit]" >&2; exit 2 ;;
+esac
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh" windows
 # The release is the commit: its source is what git holds, not whatever the tree holds beside.
@@ -74,6 +81,12 @@ elif [ "$(cat "$qt/notices/FORMAT" 2>/dev/null)" != 2 ] || [ ! -f "$qt/notices/b
   # A Qt built before the notices kept every licence text and the record of the build.
   echo "Collecting the notices of $qt again, from Qt's source"
   bash "$root/scripts/windows/build_qt.sh" --notices "$qt" "$qt_version" "${qt_options[@]}"
+fi
+if [ -n "$toolkit_only" ]; then
+  trap - EXIT
+  end_run
+  leftovers_check || { echo "FAIL building Qt for Windows left the above"; exit 1; }
+  exit 0
 fi
 
 out=$root/build-windows
