@@ -257,7 +257,11 @@ def play(p):
             # In the last seconds a verdict names no question: the player does not know it.
             question = p.bank.find(VERDICT.sub("", said[1]).strip())
         if n == 10:
-            time.sleep(0.6)
+            # Once the verdict has begun to be heard: it waits for the key's echo, and a key
+            # pressed before then would drop it unheard.
+            verdict = next((h for h in hear(p.log.events(), p.voice)
+                            if said and h.sent == said[0]), None)
+            time.sleep(max(0.0, (verdict.start if verdict else clock()) + 0.2 - clock()))
             status_key = p.key("F2")
             time.sleep(0.8)
         time.sleep(max(0.0, at + 2.0 - clock()))
