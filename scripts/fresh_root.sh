@@ -47,6 +47,9 @@ cleanup() {
 trap cleanup EXIT
 tar -C "$run" -xf "$base"
 cp /etc/resolv.conf "$run/etc/resolv.conf" 2>/dev/null || true
+# The root is thrown away afterwards: dpkg need not wait for every file to reach the disk, which
+# on a machine busy writing elsewhere makes installing several times slower.
+echo force-unsafe-io >"$run/etc/dpkg/dpkg.cfg.d/tarvelin-unsafe-io"
 mkdir -p "$run/src"
 git clone -q "$checkout" "$run/src/tarvelin"
 [ -z "$carry" ] || cp -r "$carry" "$run/carry"
