@@ -107,6 +107,9 @@ export TARVELIN_WINEPREFIX=$out/wine TARVELIN_QT=$qt
 # starts just as the server quits after the last one has left fails ("recvmsg: Connection
 # reset by peer"). The prefix's services, which live as long as the server, are started here
 # with nothing of the tests' open: they would hold a test's output open and ctest would wait.
+# So is the desktop, which the first program with a window would otherwise start: it outlives
+# that test by as long as windows keep coming, and ctest held one of its slots for it, nearly
+# the whole run.
 (
   if [ -d "$TARVELIN_WINEPREFIX" ]; then
     wine_env "$TARVELIN_WINEPREFIX"
@@ -118,6 +121,7 @@ export TARVELIN_WINEPREFIX=$out/wine TARVELIN_QT=$qt
   wineserver -w
   wineserver -p
   wine hostname
+  wine explorer.exe /desktop &
 ) </dev/null >/dev/null 2>&1
 # The cross Qt's own toolchain file loads the MinGW one, named here wherever the tree lies.
 cmake -S "$root" -B "$out/game" -G Ninja -DCMAKE_BUILD_TYPE=Release \
